@@ -1,0 +1,133 @@
+// A component: one script or engine part on a scene object. See object.h for the live rule.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/fields.h"
+#include "engine/core/methods.h"
+#include "engine/core/routine.h"
+#include "engine/math/vec.h"
+
+namespace vx {
+
+class Engine;
+class GameObject;
+class Collider2D;
+struct Collision2D;
+
+// Which kind of pointer target a component is. Interface elements take the pointer before world
+// colliders; within a kind, the higher pick order is in front.
+enum class PickKind { None, Interface, World };
+
+class Component {
+ public:
+  Component() = default;
+  // Copies carry the editor-set state only: a copy is a fresh component.
+  Component(const Component& o) : enabled_(o.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  virtual const char* typeName() const = 0;
+  virtual std::shared_ptr<Component> clone() const = 0;
+  // The editor-set fields, in declaration order.
+  virtual void fields(FieldVisitor&) {}
+  // Methods callable by name (delayed calls, messages, interface bindings).
+  virtual const MethodList& methods() const;
+
+  // Lifecycle. awake: once, when the object is first live. onEnable/onDisable: each time the
+  // component starts or stops being live and enabled. start: once, before its first frame.
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void fixedUpdate() {}
+  virtual void onDestroy() {}
+  virtual void onApplicationPause(bool /*paused*/) {}
+
+  // Pointer events on this object's pointer target (its 2D collider or interface element).
+  virtual void onPointerDown() {}
+  virtual void onPointerUp() {}          // released, wherever the pointer is
+  virtual void onPointerUpAsButton() {}  // released over the same target it was pressed on
+  virtual void onPointerDrag() {}        // every frame while the press is held
+  virtual void onPointerEnter() {}
+  virtual void onPointerExit() {}
+
+  // Physics events (one of the two colliders is a trigger / two solid colliders touched).
+  virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void onTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void onTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
+
+  // Pointer targets (colliders, interface graphics) override these.
+  virtual PickKind pickKind() const { return PickKind::None; }
+  virtual bool hitTest(Vec2 /*screenPx*/) const { return false; }
+  virtual float pickOrder() const { return 0; }
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  // The component runs: enabled, its object live, not removed.
+  bool isActiveAndEnabled() const;
+  bool removed() const { return removed_; }
+
+  GameObject& gameObject() const { return *object_; }
+  GameObject* object() const { return object_; }
+  Engine& engine() const;
+  template <class T>
+  T* getComponent() const;
+
+  // Conveniences for scripts.
+  GameObject* instantiate(const ObjRef& original, Vec3 position, float rotation = 0,
+                          GameObject* parent = nullptr) const;
+  void invoke(const std::string& method, float delaySeconds);
+  void startRoutine(Routine r);
+  void stopAllRoutines();
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend struct CopyAccess;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // onEnable ran without its onDisable yet
+  bool removed_ = false;
+  bool queuedStart_ = false;
+  int runIndex_ = -1;           // place in the engine's list of running components
+  Component* copy_ = nullptr;   // while copying: the copy of this component
+};
+
+// Registry of component classes by name (content files name them).
+class ComponentRegistry {
+ public:
+  using Factory = std::shared_ptr<Component> (*)();
+  static void add(const char* name, Factory f);
+  static std::shared_ptr<Component> create(const std::string& name);
+  static bool has(const std::string& name);
+};
+
+template <class T>
+struct ComponentRegistrar {
+  explicit ComponentRegistrar(const char* name) {
+    ComponentRegistry::add(name, [] { return std::shared_ptr<Component>(std::make_shared<T>()); });
+  }
+};
+
+}  // namespace vx
+
+// In the class body: the name, the copy and the type tag of a component class.
+#define VX_COMPONENT(T)                                              \
+ public:                                                             \
+  static constexpr const char* kTypeName = #T;                       \
+  const char* typeName() const override { return kTypeName; }        \
+  std::shared_ptr<::vx::Component> clone() const override {          \
+    return std::make_shared<T>(*this);                               \
+  }                                                                  \
+                                                                     \
+ private:
+
+// In the class's source file: makes the class known to content files by its name.
+#define VX_REGISTER_COMPONENT(T) \
+  static const ::vx::ComponentRegistrar<T> vx_registrar_##T(#T)

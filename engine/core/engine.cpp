@@ -1,0 +1,695 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+
+namespace vx {
+
+// The copy bookkeeping of objects and components, used only while copying.
+struct CopyAccess {
+  static GameObject*& copyOf(GameObject& o) { return o.copy_; }
+  static Component*& copyOf(Component& c) { return c.copy_; }
+  static std::weak_ptr<GameObject>& liveCopy(GameObject& o) { return o.liveCopy_; }
+};
+
+
+namespace {
+// Scaled clocks are sums of float frame lengths: a call due after 0.5 s must not miss the frame
+// where 30 frames of 1/60 s add up to 0.49999.
+constexpr double kTimeEpsilon = 1e-6;
+
+template <class Fn>
+void walk(GameObject& o, const Fn& fn) {
+  fn(o);
+  for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], fn);
+}
+
+template <class Fn>
+void walkLive(GameObject& o, const Fn& fn) {
+  if (!o.activeSelf() || o.pendingRemoval()) return;
+  fn(o);
+  for (size_t i = 0; i < o.children().size(); ++i) walkLive(*o.children()[i], fn);
+}
+}  // namespace
+
+Engine::Engine()
+    : physics_(std::make_unique<Physics2D>(*this)),
+      pointer_(std::make_unique<PointerDispatcher>(*this)) {}
+
+Engine::~Engine() { clearScene(false); }
+
+// ---- scenes ----
+
+void Engine::addScene(std::shared_ptr<const SceneDef> def) { scenes_[def->name] = std::move(def); }
+
+const SceneDef* Engine::scene(const std::string& name) const {
+  auto it = scenes_.find(name);
+  return it == scenes_.end() ? nullptr : it->second.get();
+}
+
+void Engine::loadScene(const std::string& name) {
+  if (!scene(name)) {
+    Log::error("no scene named \"" + name + "\"");
+    return;
+  }
+  requestedScene_ = name;
+}
+
+bool Engine::loadSceneNow(const std::string& name) {
+  if (!scene(name)) {
+    Log::error("no scene named \"" + name + "\"");
+    return false;
+  }
+  requestedScene_ = name;
+  doSceneLoad();
+  return true;
+}
+
+void Engine::clearScene(bool keepKept) {
+  std::vector<std::shared_ptr<GameObject>> keep;
+  std::vector<std::shared_ptr<GameObject>> drop;
+  for (auto& r : roots_) {
+    if (keepKept && keptAcrossLoads(r.get()) && !r->pendingRemoval()) keep.push_back(r);
+    else drop.push_back(r);
+  }
+  for (auto& r : drop) markPending(r.get());
+  destroyPending();
+  roots_ = std::move(keep);
+  kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [](auto& w) { return w.expired(); }),
+              kept_.end());
+  if (!keepKept) {
+    // Routines of kept objects go with the process.
+    for (auto& s : routines_)
+      if (s.handle) s.handle.destroy();
+    routines_.clear();
+    delayed_.clear();
+    removals_.clear();
+    running_.clear();
+    startQueue_.clear();
+  }
+  if (!keepKept) physics_->clear();
+}
+
+void Engine::doSceneLoad() {
+  std::string name = std::move(requestedScene_);
+  requestedScene_.clear();
+  const SceneDef* def = scene(name);
+  if (!def) return;
+  clearScene(true);
+  physics_->clear();
+  pointer_->reset();
+  currentScene_ = name;
+  ++sceneLoads_;
+
+  std::vector<GameObject*> sources;
+  for (auto& r : def->roots) sources.push_back(r.get());
+  auto copies = copyTrees(sources);
+  // Later spawns of templates find the scene's objects through these links.
+  for (size_t i = 0; i < copies.size(); ++i) {
+    std::function<void(GameObject&, GameObject&)> link = [&](GameObject& d, GameObject& c) {
+      CopyAccess::liveCopy(d) = c.weak_from_this();
+      for (size_t k = 0; k < d.children().size() && k < c.children().size(); ++k)
+        link(*d.children()[k], *c.children()[k]);
+    };
+    link(*def->roots[i], *copies[i]);
+  }
+  size_t first = roots_.size();
+  for (auto& c : copies) roots_.push_back(std::move(c));
+  // Everything wakes after the whole scene exists, in scene order.
+  std::vector<GameObject*> fresh;
+  for (size_t i = first; i < roots_.size(); ++i) fresh.push_back(roots_[i].get());
+  wakeAll(fresh);
+}
+
+// ---- objects ----
+
+GameObject* Engine::find(std::string_view name) const {
+  GameObject* found = nullptr;
+  for (auto& r : roots_) {
+    walkLive(*r, [&](GameObject& o) {
+      if (!found && o.name() == name) found = &o;
+    });
+    if (found) break;
+  }
+  return found;
+}
+
+int Engine::countWithTag(std::string_view tag) const {
+  int n = 0;
+  for (auto& r : roots_)
+    walkLive(*r, [&](GameObject& o) { n += o.tag() == tag; });
+  return n;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (auto& r : roots_)
+    walkLive(*r, [&](GameObject& o) {
+      if (o.tag() == tag) out.push_back(&o);
+    });
+  return out;
+}
+
+void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
+  for (size_t i = 0; i < roots_.size(); ++i) {
+    auto keep = roots_[i];
+    walk(*keep, [&](GameObject& o) {
+      if (!o.pendingRemoval()) fn(o);
+    });
+  }
+}
+
+GameObject* Engine::createObject(std::string name, GameObject* parent) {
+  auto o = std::make_shared<GameObject>(std::move(name));
+  o->engine_ = this;
+  GameObject* raw = o.get();
+  if (parent) parent->attachChild(std::move(o));
+  else roots_.push_back(std::move(o));
+  if (raw->live()) objectBecameLive(raw);
+  return raw;
+}
+
+namespace {
+
+
+// Points the references of a fresh copy at the copy wherever they pointed into the copied
+// subtree; references to a scene definition's object go to that object's copy in the running
+// scene; all others stay as they are.
+class RemapVisitor : public PartialFieldVisitor {
+ public:
+  static GameObject* map(GameObject* t);
+  static Component* map(Component* c);
+  void visit(const char*, ObjRef& r) override { r = ObjRef(map(r.raw())); }
+  void visit(const char*, CompRefBase& r) override { r.setBase(map(r.rawBase())); }
+  void visit(const char*, std::vector<ObjRef>& v) override {
+    for (auto& r : v) r = ObjRef(map(r.raw()));
+  }
+  void visit(const char*, CompRefListBase& v) override {
+    for (size_t i = 0; i < v.size(); ++i) v.at(i).setBase(map(v.at(i).rawBase()));
+  }
+  void visit(const char*, std::vector<Binding>& v) override {
+    for (auto& b : v) b.target = ObjRef(map(b.target.raw()));
+  }
+};
+
+}  // namespace
+
+GameObject* RemapVisitor::map(GameObject* t) {
+  if (!t) return nullptr;
+  if (GameObject* c = CopyAccess::copyOf(*t)) return c;
+  if (!t->inScene()) {
+    if (auto live = CopyAccess::liveCopy(*t).lock()) return live.get();
+  }
+  return t;
+}
+
+Component* RemapVisitor::map(Component* c) {
+  if (!c) return nullptr;
+  if (Component* k = CopyAccess::copyOf(*c)) return k;
+  GameObject* owner = c->object();
+  if (owner && !owner->inScene()) {
+    if (auto live = CopyAccess::liveCopy(*owner).lock()) {
+      const auto& from = owner->components();
+      const auto& to = live->components();
+      for (size_t i = 0; i < from.size() && i < to.size(); ++i)
+        if (from[i].get() == c) return to[i].get();
+    }
+  }
+  return c;
+}
+
+std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(
+    const std::vector<GameObject*>& sources) {
+  // Copy every tree first, remembering each original's copy, then point the references of all
+  // copies, so references between the trees land in the copies too.
+  std::vector<GameObject*> originals;
+  std::vector<Component*> originalComps;
+  std::function<std::shared_ptr<GameObject>(GameObject&)> copy = [&](GameObject& src) {
+    auto o = std::make_shared<GameObject>(src.name());
+    o->tag_ = src.tag_;
+    o->layer_ = src.layer_;
+    o->active_ = src.active_;
+    o->pos_ = src.pos_;
+    o->rot_ = src.rot_;
+    o->scale_ = src.scale_;
+    o->engine_ = this;
+    CopyAccess::copyOf(src) = o.get();
+    originals.push_back(&src);
+    o->components_.reserve(src.components_.size());
+    for (auto& c : src.components_) {
+      if (c->removed()) continue;
+      auto k = c->clone();
+      k->object_ = o.get();
+      CopyAccess::copyOf(*c) = k.get();
+      originalComps.push_back(c.get());
+      o->components_.push_back(std::move(k));
+    }
+    o->children_.reserve(src.children_.size());
+    for (auto& ch : src.children_) {
+      if (ch->pendingRemoval()) continue;
+      auto k = copy(*ch);
+      k->parent_ = o.get();
+      o->children_.push_back(std::move(k));
+    }
+    return o;
+  };
+  std::vector<std::shared_ptr<GameObject>> out;
+  out.reserve(sources.size());
+  for (GameObject* s : sources) out.push_back(copy(*s));
+  RemapVisitor remap;
+  for (auto& root : out)
+    walk(*root, [&](GameObject& o) {
+      for (auto& c : o.components_) c->fields(remap);
+    });
+  for (GameObject* o : originals) CopyAccess::copyOf(*o) = nullptr;
+  for (Component* c : originalComps) CopyAccess::copyOf(*c) = nullptr;
+  return out;
+}
+
+GameObject* Engine::instantiate(GameObject& original, GameObject* parent) {
+  std::shared_ptr<GameObject> root = std::move(copyTrees({&original})[0]);
+  GameObject* raw = root.get();
+  if (parent) parent->attachChild(std::move(root));
+  else roots_.push_back(std::move(root));
+  if (raw->live()) objectBecameLive(raw);
+  return raw;
+}
+
+GameObject* Engine::instantiate(GameObject& original, Vec3 position, float rotation,
+                                GameObject* parent) {
+  // Place the copy before it wakes, so its wake and start see where it stands.
+  bool wasActive = original.activeSelf();
+  original.active_ = false;
+  GameObject* o = instantiate(original, parent);
+  original.active_ = wasActive;
+  o->setPosition(position);
+  o->setRotation(rotation);
+  o->setActive(wasActive);
+  return o;
+}
+
+void Engine::markPending(GameObject* o) {
+  if (!o || o->pendingRemoval()) return;
+  bool wasLive = o->live();
+  if (wasLive) objectStoppedLive(o);
+  walk(*o, [](GameObject& g) { g.pendingRemoval_ = true; });
+  if (o->parent_) {
+    // Stays in its parent's list until the end of the frame; find skips it.
+  }
+  pendingDestroy_.push_back(o->shared_from_this());
+}
+
+void Engine::destroy(GameObject* o, float delaySeconds) {
+  if (!o || !o->inScene()) return;
+  if (delaySeconds > 0) {
+    removals_.push_back({time_.time + delaySeconds, ++seq_, o->weak_from_this(), {}});
+    return;
+  }
+  markPending(o);
+}
+
+void Engine::destroy(Component* c, float delaySeconds) {
+  if (!c || c->removed_ || !c->object_ || !c->object_->inScene()) return;
+  if (delaySeconds > 0) {
+    std::weak_ptr<Component> w;
+    for (auto& sp : c->object_->components_)
+      if (sp.get() == c) w = sp;
+    removals_.push_back({time_.time + delaySeconds, ++seq_, {}, w});
+    return;
+  }
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    componentDisabled(c);
+    c->onDisable();
+  }
+  c->removed_ = true;
+  stopRoutines(c);
+  for (auto& sp : c->object_->components_)
+    if (sp.get() == c) pendingComponentDestroy_.push_back(sp);
+}
+
+void Engine::keepAcrossLoads(GameObject* o) {
+  if (!o) return;
+  while (o->parent_) o = o->parent_;  // only whole trees survive a load
+  if (!keptAcrossLoads(o)) kept_.push_back(o->weak_from_this());
+}
+
+bool Engine::keptAcrossLoads(const GameObject* o) const {
+  for (auto& w : kept_)
+    if (w.lock().get() == o) return true;
+  return false;
+}
+
+void Engine::destroyPending() {
+  while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    auto comps = std::move(pendingComponentDestroy_);
+    pendingComponentDestroy_.clear();
+    for (auto& w : comps) {
+      auto c = w.lock();
+      if (!c || !c->object_) continue;
+      c->onDestroy();
+      auto& list = c->object_->components_;
+      list.erase(std::remove(list.begin(), list.end(), c), list.end());
+    }
+    auto objs = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (auto& o : objs) {
+      walk(*o, [](GameObject& g) {
+        for (size_t i = 0; i < g.components_.size(); ++i) g.components_[i]->onDestroy();
+      });
+      if (o->parent_) {
+        o->parent_->detachChild(o.get());
+      } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+      }
+      walk(*o, [](GameObject& g) { g.engine_ = nullptr; });
+    }
+  }
+}
+
+// ---- lifecycle ----
+
+void Engine::componentEnabled(Component* c) {
+  c->runIndex_ = static_cast<int>(running_.size());
+  running_.push_back(c);
+  if (!c->started_ && !c->queuedStart_) {
+    c->queuedStart_ = true;
+    for (auto& sp : c->object_->components_)
+      if (sp.get() == c) startQueue_.push_back(sp);
+  }
+}
+
+void Engine::componentDisabled(Component* c) {
+  if (c->runIndex_ >= 0 && c->runIndex_ < static_cast<int>(running_.size()) &&
+      running_[c->runIndex_] == c)
+    running_[c->runIndex_] = nullptr;
+  c->runIndex_ = -1;
+  runningDirty_ = true;
+}
+
+void Engine::objectBecameLive(GameObject* o) { wakeAll({o}); }
+
+void Engine::wakeAll(const std::vector<GameObject*>& roots) {
+  // Everything that became live, in scene order; each component wakes (once) and is enabled.
+  std::vector<std::shared_ptr<Component>> order;
+  for (GameObject* o : roots) {
+    if (!o->live()) continue;
+    walkLive(*o, [&](GameObject& g) {
+      g.woken_ = true;
+      for (auto& c : g.components_) order.push_back(c);
+    });
+  }
+  for (auto& c : order) {
+    if (c->removed_ || !c->object_->live()) continue;
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      c->awake();
+    }
+    if (c->enabled_ && !c->removed_ && !c->enabledCalled_ && c->object_->live()) {
+      c->enabledCalled_ = true;
+      componentEnabled(c.get());
+      c->onEnable();
+    }
+  }
+}
+
+void Engine::objectStoppedLive(GameObject* o) {
+  std::vector<std::shared_ptr<Component>> order;
+  walk(*o, [&](GameObject& g) {
+    for (auto& c : g.components_) order.push_back(c);
+  });
+  for (auto& c : order) {
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      componentDisabled(c.get());
+      c->onDisable();
+    }
+    stopRoutines(c.get());
+  }
+}
+
+void Engine::runStarts() {
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    auto c = startQueue_[i].lock();
+    if (!c) continue;
+    c->queuedStart_ = false;
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->start();
+  }
+  startQueue_.clear();
+}
+
+void Engine::runPhysics() {
+  physicsAccumulator_ += time_.deltaTime;
+  float step = time_.fixedDeltaTime;
+  // A long stall would otherwise make the next frame run hundreds of steps.
+  if (physicsAccumulator_ > step * 8) physicsAccumulator_ = step * 8;
+  while (physicsAccumulator_ + kTimeEpsilon >= step && step > 0) {
+    physicsAccumulator_ -= step;
+    size_t n = running_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = running_[i];
+      if (c && c->started_) c->fixedUpdate();
+    }
+    physics_->step(step);
+    if (sceneLoadRequested()) break;
+  }
+}
+
+void Engine::runUpdates() {
+  size_t n = running_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = running_[i];
+    if (c && c->started_) c->update();
+  }
+  if (runningDirty_) {
+    running_.erase(std::remove(running_.begin(), running_.end(), nullptr), running_.end());
+    for (size_t i = 0; i < running_.size(); ++i) running_[i]->runIndex_ = static_cast<int>(i);
+    runningDirty_ = false;
+  }
+}
+
+// ---- delayed calls, messages ----
+
+void Engine::invoke(Component* c, const std::string& method, float delaySeconds) {
+  if (!c || !c->object_) return;
+  std::weak_ptr<Component> w;
+  for (auto& sp : c->object_->components_)
+    if (sp.get() == c) w = sp;
+  delayed_.push_back({time_.time + std::max(0.0f, delaySeconds), ++seq_, w, method});
+}
+
+void Engine::cancelInvokes(Component* c) {
+  delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                [c](const Delayed& d) { return d.target.lock().get() == c; }),
+                 delayed_.end());
+}
+
+bool Engine::callMethod(Component& c, std::string_view method, const MethodArg& arg) {
+  const MethodEntry* m = findMethod(c.methods(), method);
+  if (!m) {
+    Log::warning(std::string(c.typeName()) + " on " + c.gameObject().path() + " has no method \"" +
+                 std::string(method) + "\"");
+    return false;
+  }
+  m->call(c, arg);
+  return true;
+}
+
+void Engine::sendMessage(GameObject* o, std::string_view method, const MethodArg& arg) {
+  if (!o || !o->live()) return;
+  std::vector<std::shared_ptr<Component>> comps = o->components_;
+  for (auto& c : comps) {
+    if (c->removed_) continue;
+    if (const MethodEntry* m = findMethod(c->methods(), method)) m->call(*c, arg);
+  }
+}
+
+void Engine::runDelayedCalls() {
+  double now = time_.time + kTimeEpsilon;
+  std::vector<Delayed> due;
+  for (auto it = delayed_.begin(); it != delayed_.end();) {
+    if (it->due <= now) {
+      due.push_back(std::move(*it));
+      it = delayed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::sort(due.begin(), due.end(),
+            [](const Delayed& a, const Delayed& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+  for (auto& d : due) {
+    auto c = d.target.lock();
+    // A delayed call reaches a component that still exists in the scene, switched off or not.
+    if (!c || c->removed_ || !c->object_ || c->object_->pendingRemoval() || !c->object_->inScene())
+      continue;
+    callMethod(*c, d.method, {});
+  }
+}
+
+void Engine::runRemovals() {
+  double now = time_.time + kTimeEpsilon;
+  std::vector<Removal> due;
+  for (auto it = removals_.begin(); it != removals_.end();) {
+    if (it->due <= now) {
+      due.push_back(std::move(*it));
+      it = removals_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::sort(due.begin(), due.end(),
+            [](const Removal& a, const Removal& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+  for (auto& r : due) {
+    if (auto o = r.object.lock()) destroy(o.get());
+    if (auto c = r.component.lock()) destroy(c.get());
+  }
+}
+
+// ---- routines ----
+
+void Engine::startRoutine(Component* c, Routine r) {
+  Routine::Handle h = r.release();
+  if (!h) return;
+  if (!c || !c->isActiveAndEnabled()) {
+    // Like a routine started on a switched-off object: it never runs.
+    h.destroy();
+    return;
+  }
+  std::weak_ptr<Component> w;
+  for (auto& sp : c->object_->components_)
+    if (sp.get() == c) w = sp;
+  RoutineSlot slot{w, h, 0, 0};
+  resumeOne(slot);
+  if (slot.handle) routines_.push_back(std::move(slot));
+}
+
+void Engine::resumeOne(RoutineSlot& slot) {
+  Routine::Handle h = slot.handle;
+  h.promise().wait = Routine::promise_type::Wait::None;
+  h.resume();
+  if (h.done()) {
+    h.destroy();
+    slot.handle = {};
+    return;
+  }
+  auto& p = h.promise();
+  if (p.wait == Routine::promise_type::Wait::Seconds) slot.due = time_.time + p.seconds;
+  // No wait ends within the frame it began.
+  slot.frame = time_.frameCount;
+}
+
+void Engine::stopRoutines(Component* c) {
+  for (auto& s : routines_) {
+    if (!s.handle) continue;
+    auto owner = s.owner.lock();
+    if (!owner || owner.get() == c) s.owner.reset();
+  }
+}
+
+void Engine::resumeRoutines(Routine::promise_type::Wait which) {
+  using Wait = Routine::promise_type::Wait;
+  size_t n = routines_.size();
+  double now = time_.time + kTimeEpsilon;
+  for (size_t i = 0; i < n && i < routines_.size(); ++i) {
+    RoutineSlot slot = routines_[i];
+    if (!slot.handle) continue;
+    auto owner = slot.owner.lock();
+    if (!owner || owner->removed_ || !owner->object_ || !owner->object_->live()) continue;
+    auto& p = slot.handle.promise();
+    bool later = slot.frame < time_.frameCount;
+    bool ready = false;
+    if (p.wait == Wait::Seconds) ready = which == Wait::Seconds && later && slot.due <= now;
+    else if (p.wait == Wait::NextFrame) ready = which == Wait::Seconds && later;
+    else if (p.wait == Wait::EndOfFrame) ready = which == Wait::EndOfFrame;
+    if (!ready) continue;
+    routines_[i].handle = {};  // taken while it runs: a nested stop cannot destroy it
+    resumeOne(slot);
+    if (slot.handle) {
+      routines_[i].handle = slot.handle;
+      routines_[i].due = slot.due;
+      routines_[i].frame = slot.frame;
+    }
+  }
+  // Drop finished and stopped routines (a stopped one has lost its owner).
+  for (auto& s : routines_) {
+    auto owner = s.handle ? s.owner.lock() : nullptr;
+    if (s.handle && (!owner || owner->removed_ || !owner->object_ || !owner->object_->live())) {
+      s.handle.destroy();
+      s.handle = {};
+    }
+  }
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                 [](const RoutineSlot& s) { return !s.handle; }),
+                  routines_.end());
+}
+
+// ---- frame ----
+
+Camera* Engine::mainCamera() const {
+  Camera* cam = nullptr;
+  for (auto& r : roots_) {
+    walkLive(*r, [&](GameObject& o) {
+      if (!cam)
+        if (auto* c = o.getComponent<Camera>())
+          if (c->enabled()) cam = c;
+    });
+    if (cam) break;
+  }
+  return cam;
+}
+
+Vec2 Engine::screenSize() const { return device_ ? device_->screenSize() : Vec2{1080, 2340}; }
+
+void Engine::frame(float unscaledDt) {
+  time_.frameCount++;
+  time_.unscaledDeltaTime = unscaledDt;
+  time_.deltaTime = unscaledDt * time_.timeScale;
+  time_.unscaledTime += unscaledDt;
+  time_.time += time_.deltaTime;
+
+  input_.beginFrame();
+  if (!sceneLoadRequested()) pointer_->dispatch();
+  runStarts();
+  runPhysics();
+  runUpdates();
+  resumeRoutines(Routine::promise_type::Wait::Seconds);
+  runDelayedCalls();
+  runRemovals();
+  if (onDraw) onDraw();
+  resumeRoutines(Routine::promise_type::Wait::EndOfFrame);
+  destroyPending();
+  if (sceneLoadRequested()) doSceneLoad();
+}
+
+void Engine::applicationPause(bool paused) {
+  std::vector<Component*> comps(running_.begin(), running_.end());
+  for (Component* c : comps)
+    if (c && c->runIndex_ >= 0) c->onApplicationPause(paused);
+}
+
+void Engine::resetProcess() {
+  clearScene(false);
+  kept_.clear();
+  roots_.clear();
+  requestedScene_.clear();
+  currentScene_.clear();
+  sceneLoads_ = 0;
+  time_ = Time{};
+  input_.reset();
+  pointer_->reset();
+  physicsAccumulator_ = 0;
+  if (audio_) {
+    audio_->stopAll();
+    audio_->setGlobalVolume(1);
+  }
+}
+
+}  // namespace vx

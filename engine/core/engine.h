@@ -1,0 +1,196 @@
+// The engine: the running scene, its clock, input, physics, scheduling and services.
+//
+// One frame, in this order: input is read -> pointer events are dispatched -> new components
+// start -> zero or more fixed physics steps (each: every-step hooks, bodies move, then contact
+// and trigger events) -> every-frame hooks -> routines that are due resume -> delayed calls that
+// are due run -> delayed removals that are due happen -> the frame is drawn -> end-of-frame
+// routines resume -> objects removed this frame are destroyed -> a requested scene load happens.
+//
+// Start order: objects in scene order (depth first), every wake before any start.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/time/time.h"
+
+namespace vx {
+
+class Prefs;
+class Device;
+class AudioOut;
+class Physics2D;
+class PointerDispatcher;
+class Camera;
+
+// A scene as data: its objects, built once from the content files, and its templates. Loading
+// the scene copies these objects into the running scene.
+struct SceneDef {
+  std::string name;
+  std::vector<std::shared_ptr<GameObject>> roots;
+  std::map<std::string, std::shared_ptr<GameObject>> templates;
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Services, owned by the host (backend). All must be set before the first frame.
+  void setPrefs(Prefs* p) { prefs_ = p; }
+  void setDevice(Device* d) { device_ = d; }
+  void setAudio(AudioOut* a) { audio_ = a; }
+  Prefs& prefs() const { return *prefs_; }
+  Device& device() const { return *device_; }
+  AudioOut& audio() const { return *audio_; }
+  bool hasPrefs() const { return prefs_ != nullptr; }
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+  Physics2D& physics() { return *physics_; }
+  PointerDispatcher& pointer() { return *pointer_; }
+
+  // Scenes by name.
+  void addScene(std::shared_ptr<const SceneDef> def);
+  const SceneDef* scene(const std::string& name) const;
+  // Requests a load; it happens at the end of the frame. Input stops being dispatched for the
+  // rest of the frame.
+  void loadScene(const std::string& name);
+  // Loads at once (at process start).
+  bool loadSceneNow(const std::string& name);
+  bool sceneLoadRequested() const { return !requestedScene_.empty(); }
+  int sceneLoads() const { return sceneLoads_; }
+  const std::string& currentScene() const { return currentScene_; }
+
+  // Objects.
+  const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+  // Live objects only, exact names.
+  GameObject* find(std::string_view name) const;
+  int countWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // Every object of the scene (live or not, not pending removal), in scene order.
+  void forEachObject(const std::function<void(GameObject&)>& fn) const;
+
+  GameObject* createObject(std::string name, GameObject* parent = nullptr);
+  // A copy of an object (a template, or a live object) with its whole subtree; references inside
+  // the copied subtree point into the copy. World position and rotation are set when given.
+  GameObject* instantiate(GameObject& original, GameObject* parent = nullptr);
+  GameObject* instantiate(GameObject& original, Vec3 position, float rotation,
+                          GameObject* parent = nullptr);
+  void destroy(GameObject* o, float delaySeconds = 0);
+  void destroy(Component* c, float delaySeconds = 0);
+  void keepAcrossLoads(GameObject* o);
+  bool keptAcrossLoads(const GameObject* o) const;
+
+  // Delayed calls and messages by name.
+  void invoke(Component* c, const std::string& method, float delaySeconds);
+  void cancelInvokes(Component* c);
+  // Calls the method on every component of the object that has it; dropped silently when none
+  // has it or the object is not live.
+  void sendMessage(GameObject* o, std::string_view method, const MethodArg& arg = {});
+  // Calls a method on one component; false (and a warning) when it has no such method.
+  bool callMethod(Component& c, std::string_view method, const MethodArg& arg);
+
+  void startRoutine(Component* c, Routine r);
+  void stopRoutines(Component* c);
+
+  // The main camera: the first live Camera of the scene.
+  Camera* mainCamera() const;
+  Vec2 screenSize() const;
+
+  // One frame of the given real length.
+  void frame(float unscaledDt);
+  // Called at the draw step of every frame (renderer, screen capture).
+  std::function<void()> onDraw;
+  // The application was paused or resumed (phones end paused apps without warning).
+  void applicationPause(bool paused);
+
+  // A new process: every object goes (kept ones too), time and input start afresh.
+  void resetProcess();
+
+  // Components that are live and enabled (entries may be empty while a frame runs).
+  const std::vector<Component*>& runningComponents() const { return running_; }
+
+  // Engine internals used by components.
+  void componentEnabled(Component* c);
+  void componentDisabled(Component* c);
+  void objectBecameLive(GameObject* o);
+  void objectStoppedLive(GameObject* o);
+
+ private:
+  struct Delayed {
+    double due;
+    long seq;
+    std::weak_ptr<Component> target;
+    std::string method;
+  };
+  struct Removal {
+    double due;
+    long seq;
+    std::weak_ptr<GameObject> object;
+    std::weak_ptr<Component> component;
+  };
+  struct RoutineSlot {
+    std::weak_ptr<Component> owner;
+    Routine::Handle handle;
+    double due = 0;
+    long frame = 0;  // the frame its current wait began
+  };
+
+  std::vector<std::shared_ptr<GameObject>> copyTrees(const std::vector<GameObject*>& sources);
+  void wakeAll(const std::vector<GameObject*>& roots);
+  void sleepTree(GameObject* o);
+  void runStarts();
+  void runPhysics();
+  void runUpdates();
+  void resumeRoutines(Routine::promise_type::Wait which);
+  void runDelayedCalls();
+  void runRemovals();
+  void destroyPending();
+  void doSceneLoad();
+  void markPending(GameObject* o);
+  void resumeOne(RoutineSlot& slot);
+  void scheduleRoutine(RoutineSlot&& slot);
+  void clearScene(bool keepKept);
+
+  Time time_;
+  Input input_;
+  std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<PointerDispatcher> pointer_;
+  Prefs* prefs_ = nullptr;
+  Device* device_ = nullptr;
+  AudioOut* audio_ = nullptr;
+
+  std::map<std::string, std::shared_ptr<const SceneDef>> scenes_;
+  std::string requestedScene_;
+  std::string currentScene_;
+  int sceneLoads_ = 0;
+
+  std::vector<std::shared_ptr<GameObject>> roots_;
+  std::vector<std::weak_ptr<GameObject>> kept_;
+  std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
+  std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;
+
+  // Components that are live and enabled, in the order they became so (scene order at a load).
+  std::vector<Component*> running_;
+  std::vector<std::weak_ptr<Component>> startQueue_;
+  bool runningDirty_ = false;
+
+  std::vector<Delayed> delayed_;
+  std::vector<Removal> removals_;
+  std::vector<RoutineSlot> routines_;
+  long seq_ = 0;
+  double physicsAccumulator_ = 0;
+};
+
+}  // namespace vx

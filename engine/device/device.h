@@ -1,0 +1,30 @@
+// The phone's services, as a backend provides them.
+#pragma once
+
+#include <string>
+
+#include "engine/math/vec.h"
+
+namespace vx {
+
+struct LocalDateTime {
+  int year = 2026, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual void vibrate() = 0;
+  // Two-letter system language code, lower case ("ru", "en", "uk", ...).
+  virtual std::string systemLanguage() = 0;
+  virtual LocalDateTime now() = 0;
+  virtual void openUrl(const std::string& url) = 0;
+  // A folder for temporary files (shared screenshots), existing.
+  virtual std::string cacheDir() = 0;
+  virtual void share(const std::string& file, const std::string& subject,
+                     const std::string& text) = 0;
+  // The screen (or window) in pixels.
+  virtual Vec2 screenSize() = 0;
+};
+
+}  // namespace vx

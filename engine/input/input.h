@@ -1,0 +1,80 @@
+// Input as the scripts see it within one frame: the pointer, the touch list and the
+// accelerometer. Backends feed raw events between frames; beginFrame() turns them into this
+// frame's state. Screen positions are pixels, origin at the top left, y down.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vec.h"
+
+namespace vx {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;
+  Vec2 deltaPosition;  // movement since the last frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+ public:
+  // Raw events from the backend, applied at the next beginFrame() in the order they came.
+  void mouseMove(Vec2 pos);
+  void mouseDown(Vec2 pos);
+  void mouseUp(Vec2 pos);
+  void touchDown(int id, Vec2 pos);
+  void touchMove(int id, Vec2 pos);
+  void touchUp(int id, Vec2 pos);
+  void touchCancel(int id);
+  // Accelerometer in units of gravity: x to the right of the screen, y to its top, z out of it
+  // (a phone lying flat, screen up, reads (0, 0, -1)). The same convention on every backend.
+  void setAcceleration(Vec3 a) { accel_ = a; }
+
+  void beginFrame();
+
+  // This frame's touches in a stable order (by finger id). Where the device reports no touches,
+  // the held mouse counts as touch 0.
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch* touch(int index) const {
+    return index >= 0 && index < touchCount() ? &touches_[index] : nullptr;
+  }
+  // The pointer: the first finger on a touch screen, else the mouse.
+  Vec2 pointerPosition() const { return pointerPos_; }
+  bool pointerHeld() const { return pointerHeld_; }
+  bool pointerWentDown() const { return pointerDown_; }  // this frame, whether or not it hit
+  bool pointerWentUp() const { return pointerUp_; }
+  bool pointerKnown() const { return pointerKnown_; }
+  // The pointer is a finger (a touch screen), not the mouse.
+  bool pointerIsFinger() const { return pointerFinger_; }
+  Vec3 acceleration() const { return accel_; }
+
+  // A new process: nothing held, no reading.
+  void reset();
+
+ private:
+  struct Event {
+    enum Kind { MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, TouchCancel } kind;
+    int id;
+    Vec2 pos;
+  };
+  struct Finger {
+    int id;
+    Vec2 pos, prevPos;
+    bool began, ended, canceled, moved;
+  };
+  std::vector<Event> pending_;
+  std::vector<Finger> fingers_;
+  std::vector<Touch> touches_;
+  Vec2 mousePos_;
+  bool mouseHeld_ = false, mouseWasHeld_ = false;
+  Vec2 mousePrev_;
+  Vec2 pointerPos_;
+  bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false, pointerKnown_ = false;
+  bool pointerWasHeld_ = false, pointerFinger_ = false;
+  Vec3 accel_{0, 0, -1};
+};
+
+}  // namespace vx
