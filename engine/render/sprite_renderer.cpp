@@ -1,0 +1,5 @@
+#include "engine/render/sprite_renderer.h"
+
+namespace vx {
+VX_REGISTER_COMPONENT(SpriteRenderer);
+}  // namespace vx
