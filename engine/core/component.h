@@ -15,6 +15,7 @@ class Engine;
 class GameObject;
 class Collider2D;
 struct Collision2D;
+class ComponentCheck;
 
 // Which kind of pointer target a component is. Interface elements take the pointer before world
 // colliders; within a kind, the higher pick order is in front.
@@ -34,6 +35,8 @@ class Component {
   virtual void fields(FieldVisitor&) {}
   // Methods callable by name (delayed calls, messages, interface bindings).
   virtual const MethodList& methods() const;
+  // Checks of the content beyond field types (run once, after the scene's references resolve).
+  virtual void check(ComponentCheck&) const {}
 
   // Lifecycle. awake: once, when the object is first live. onEnable/onDisable: each time the
   // component starts or stops being live and enabled. start: once, before its first frame.

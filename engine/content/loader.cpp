@@ -1,0 +1,731 @@
+#include "engine/content/loader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace vx {
+
+using nlohmann::json;
+
+// ---- issues ----
+
+std::string ContentIssue::show() const {
+  std::string s = file;
+  if (!object.empty()) s += ": " + object;
+  if (!field.empty()) s += ": " + field;
+  s += ": ";
+  s += error ? "" : "warning: ";
+  return s + message;
+}
+
+void ContentIssues::add(bool error, std::string file, std::string object, std::string field,
+                        std::string message) {
+  issues_.push_back({error, std::move(file), std::move(object), std::move(field), std::move(message)});
+}
+bool ContentIssues::hasErrors() const { return errorCount() > 0; }
+int ContentIssues::errorCount() const {
+  return static_cast<int>(std::count_if(issues_.begin(), issues_.end(),
+                                        [](const ContentIssue& i) { return i.error; }));
+}
+std::string ContentIssues::show() const {
+  std::string s;
+  for (auto& i : issues_) s += i.show() + "\n";
+  return s;
+}
+
+namespace {
+
+struct Where {
+  std::string file;
+  std::string object;
+};
+
+struct PendingRef {
+  Where where;
+  std::string field;
+  std::string path;
+  ObjRef* obj = nullptr;
+  CompRefBase* comp = nullptr;
+  Binding* binding = nullptr;
+};
+
+std::string describe(const json& j) {
+  std::string s = j.dump();
+  return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+}
+
+bool parseHexColor(const std::string& s, Color& c) {
+  if (s.size() != 7 && s.size() != 9) return false;
+  if (s[0] != '#') return false;
+  for (size_t i = 1; i < s.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+  auto byte = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
+  c = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+  return true;
+}
+
+class Builder;
+
+// Sets a component's fields from its JSON object, recording every key it used.
+class JsonSetter : public FieldVisitor {
+ public:
+  JsonSetter(const json& j, Builder& b, Where w) : j_(j), b_(b), where_(std::move(w)) {}
+  std::set<std::string> used;
+
+  void visit(const char* n, bool& v) override {
+    if (const json* x = get(n)) {
+      if (x->is_boolean()) v = x->get<bool>();
+      else bad(n, "expected true or false, got " + describe(*x));
+    }
+  }
+  void visit(const char* n, int& v) override {
+    if (const json* x = get(n)) readInt(n, *x, v);
+  }
+  void visit(const char* n, float& v) override {
+    if (const json* x = get(n)) readFloat(n, *x, v);
+  }
+  void visit(const char* n, std::string& v) override {
+    if (const json* x = get(n)) {
+      if (x->is_string()) v = x->get<std::string>();
+      else bad(n, "expected a string, got " + describe(*x));
+    }
+  }
+  void visit(const char* n, Vec2& v) override {
+    if (const json* x = get(n)) readVec(n, *x, &v.x, &v.y, nullptr);
+  }
+  void visit(const char* n, Vec3& v) override {
+    if (const json* x = get(n)) readVec(n, *x, &v.x, &v.y, &v.z);
+  }
+  void visit(const char* n, Color& v) override {
+    if (const json* x = get(n)) readColor(n, *x, v);
+  }
+  void visit(const char* n, Picture& v) override {
+    if (const json* x = get(n)) readPicture(n, *x, v);
+  }
+  void visit(const char* n, SoundClip& v) override;
+  void visit(const char* n, ObjRef& v) override;
+  void visit(const char* n, CompRefBase& v) override;
+  void visit(const char* n, std::vector<int>& v) override {
+    if (const json* x = array(n)) {
+      v.assign(x->size(), 0);
+      for (size_t i = 0; i < x->size(); ++i) readInt(item(n, i), (*x)[i], v[i]);
+    }
+  }
+  void visit(const char* n, std::vector<float>& v) override {
+    if (const json* x = array(n)) {
+      v.assign(x->size(), 0);
+      for (size_t i = 0; i < x->size(); ++i) readFloat(item(n, i), (*x)[i], v[i]);
+    }
+  }
+  void visit(const char* n, std::vector<std::string>& v) override {
+    if (const json* x = array(n)) {
+      v.assign(x->size(), "");
+      for (size_t i = 0; i < x->size(); ++i) {
+        if ((*x)[i].is_string()) v[i] = (*x)[i].get<std::string>();
+        else bad(item(n, i), "expected a string, got " + describe((*x)[i]));
+      }
+    }
+  }
+  void visit(const char* n, std::vector<Picture>& v) override {
+    if (const json* x = array(n)) {
+      v.assign(x->size(), {});
+      for (size_t i = 0; i < x->size(); ++i) readPicture(item(n, i), (*x)[i], v[i]);
+    }
+  }
+  void visit(const char* n, std::vector<ObjRef>& v) override;
+  void visit(const char* n, CompRefListBase& v) override;
+  void visit(const char* n, std::vector<Binding>& v) override;
+
+  void bad(const std::string& field, const std::string& message);
+
+ private:
+  const json* get(const char* n) {
+    used.insert(n);
+    auto it = j_.find(n);
+    return it == j_.end() ? nullptr : &*it;
+  }
+  const json* array(const char* n) {
+    const json* x = get(n);
+    if (x && !x->is_array()) {
+      bad(n, "expected a list, got " + describe(*x));
+      return nullptr;
+    }
+    return x;
+  }
+  static std::string item(const char* n, size_t i) {
+    return std::string(n) + "[" + std::to_string(i) + "]";
+  }
+  void readInt(const std::string& n, const json& x, int& v) {
+    if (x.is_number_integer()) {
+      auto big = x.get<long long>();
+      if (big < INT_MIN || big > INT_MAX) bad(n, "out of range for a 32-bit integer: " + describe(x));
+      else v = static_cast<int>(big);
+    } else if (x.is_number_unsigned()) {
+      bad(n, "out of range for a 32-bit integer: " + describe(x));
+    } else {
+      bad(n, "expected a whole number, got " + describe(x));
+    }
+  }
+  void readFloat(const std::string& n, const json& x, float& v) {
+    if (x.is_number()) v = x.get<float>();
+    else bad(n, "expected a number, got " + describe(x));
+  }
+  void readVec(const char* n, const json& x, float* a, float* b, float* c) {
+    size_t max = c ? 3 : 2;
+    if (!x.is_array() || x.size() < 2 || x.size() > max) {
+      bad(n, std::string("expected [x, y") + (c ? "(, z)" : "") + "], got " + describe(x));
+      return;
+    }
+    for (auto& e : x)
+      if (!e.is_number()) {
+        bad(n, "expected numbers, got " + describe(x));
+        return;
+      }
+    *a = x[0].get<float>();
+    *b = x[1].get<float>();
+    if (c && x.size() == 3) *c = x[2].get<float>();
+  }
+  void readColor(const char* n, const json& x, Color& v) {
+    if (x.is_string()) {
+      if (!parseHexColor(x.get<std::string>(), v)) bad(n, "expected \"#rrggbb\" or \"#rrggbbaa\", got " + describe(x));
+      return;
+    }
+    if (!x.is_array() || x.size() < 3 || x.size() > 4) {
+      bad(n, "expected [r, g, b(, a)] or \"#rrggbb\", got " + describe(x));
+      return;
+    }
+    float ch[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i < x.size(); ++i) {
+      if (!x[i].is_number() || x[i].get<float>() < 0 || x[i].get<float>() > 1) {
+        bad(n, "colour channels are numbers from 0 to 1, got " + describe(x));
+        return;
+      }
+      ch[i] = x[i].get<float>();
+    }
+    v = {ch[0], ch[1], ch[2], ch[3]};
+  }
+  void readPicture(const std::string& n, const json& x, Picture& v);
+
+  const json& j_;
+  Builder& b_;
+  Where where_;
+};
+
+class Builder {
+ public:
+  Builder(SceneDef& def, ContentIssues& issues, const std::set<std::string>* pictures,
+          const std::set<std::string>* sounds)
+      : def_(def), issues_(issues), pictures_(pictures), sounds_(sounds) {}
+
+  void addFile(const std::string& file, const json& j) {
+    if (!j.is_object()) {
+      issues_.add(true, file, "", "", "expected an object with \"objects\" and/or \"templates\"");
+      return;
+    }
+    for (auto& [key, value] : j.items()) {
+      if (key != "objects" && key != "templates" && key != "parent")
+        issues_.add(true, file, "", key, "unknown key in a scene file");
+      (void)value;
+    }
+    GameObject* parent = nullptr;
+    std::string parentPath;
+    if (auto it = j.find("parent"); it != j.end()) {
+      std::string why;
+      if (!it->is_string()) {
+        issues_.add(true, file, "", "parent", "expected an object path");
+        return;
+      }
+      parentPath = it->get<std::string>();
+      parent = resolve(parentPath, why);
+      if (!parent) {
+        issues_.add(true, file, "", "parent", why);
+        return;
+      }
+    }
+    if (auto it = j.find("objects"); it != j.end()) {
+      if (!it->is_array()) {
+        issues_.add(true, file, "", "objects", "expected a list of objects");
+      } else {
+        for (auto& o : *it) {
+          auto obj = build(file, o, parentPath);
+          if (!obj) continue;
+          if (parent) attach(parent, obj);
+          else def_.roots.push_back(obj);
+        }
+      }
+    }
+    if (auto it = j.find("templates"); it != j.end()) {
+      if (!it->is_object()) {
+        issues_.add(true, file, "", "templates", "expected an object of named templates");
+      } else {
+        for (auto& [name, o] : it->items()) {
+          if (def_.templates.count(name)) {
+            issues_.add(true, file, "@" + name, "", "a template of this name already exists");
+            continue;
+          }
+          auto obj = build(file, o, "@");
+          if (obj) def_.templates[name] = obj;
+        }
+      }
+    }
+  }
+
+  void resolveAll() {
+    for (auto& p : pending_) {
+      std::string why;
+      GameObject* target = p.path.empty() ? nullptr : resolve(p.path, why);
+      if (!p.path.empty() && !target) {
+        issues_.add(true, p.where.file, p.where.object, p.field, why);
+        continue;
+      }
+      if (p.obj) *p.obj = ObjRef(target);
+      if (p.comp && target) {
+        Component* found = nullptr;
+        for (auto& c : target->components())
+          if (p.comp->accepts(*c)) {
+            found = c.get();
+            break;
+          }
+        if (!found)
+          issues_.add(true, p.where.file, p.where.object, p.field,
+                      "\"" + p.path + "\" has no " + p.comp->expected());
+        else
+          p.comp->setBase(found);
+      }
+      if (p.binding && target) {
+        p.binding->target = ObjRef(target);
+        checkBinding(p, *target);
+      }
+    }
+    pending_.clear();
+  }
+
+  void runChecks() {
+    for (auto& [comp, where] : components_) {
+      ComponentCheck check(issues_, where.file, where.object);
+      comp->check(check);
+    }
+  }
+
+  void refObj(const Where& w, std::string field, std::string path, ObjRef* r) {
+    pending_.push_back({w, std::move(field), std::move(path), r, nullptr, nullptr});
+  }
+  void refComp(const Where& w, std::string field, std::string path, CompRefBase* r) {
+    pending_.push_back({w, std::move(field), std::move(path), nullptr, r, nullptr});
+  }
+  void refBinding(const Where& w, std::string field, std::string path, Binding* b) {
+    pending_.push_back({w, std::move(field), std::move(path), nullptr, nullptr, b});
+  }
+  ContentIssues& issues() { return issues_; }
+  const std::set<std::string>* pictures() const { return pictures_; }
+  const std::set<std::string>* sounds() const { return sounds_; }
+
+ private:
+  static void attach(GameObject* parent, std::shared_ptr<GameObject> child);
+
+  std::shared_ptr<GameObject> build(const std::string& file, const json& j,
+                                    const std::string& parentPath) {
+    if (!j.is_object()) {
+      issues_.add(true, file, parentPath, "", "expected an object, got " + describe(j));
+      return nullptr;
+    }
+    auto nameIt = j.find("name");
+    if (nameIt == j.end() || !nameIt->is_string() || nameIt->get<std::string>().empty()) {
+      issues_.add(true, file, parentPath, "name", "every object needs a name");
+      return nullptr;
+    }
+    std::string name = nameIt->get<std::string>();
+    std::string path = parentPath.empty() ? name
+                       : parentPath == "@" ? "@" + name
+                                           : parentPath + "/" + name;
+    if (name.find('/') != std::string::npos)
+      issues_.add(true, file, path, "name", "an object name cannot contain '/'");
+    auto o = std::make_shared<GameObject>(name);
+    Where w{file, path};
+    for (auto& [key, v] : j.items()) {
+      if (key == "name" || key == "components" || key == "children") continue;
+      if (key == "tag") {
+        if (v.is_string()) o->setTag(v.get<std::string>());
+        else issues_.add(true, file, path, key, "expected a string");
+      } else if (key == "layer") {
+        if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < 32) o->setLayer(v.get<int>());
+        else issues_.add(true, file, path, key, "expected a layer number 0..31");
+      } else if (key == "active") {
+        if (v.is_boolean()) o->setActive(v.get<bool>());
+        else issues_.add(true, file, path, key, "expected true or false");
+      } else if (key == "position" || key == "scale") {
+        Vec3 p = key == "scale" ? Vec3{1, 1, 1} : Vec3{};
+        bool ok = v.is_array() && v.size() >= 2 && v.size() <= 3;
+        for (size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
+        if (!ok) {
+          issues_.add(true, file, path, key, "expected [x, y] or [x, y, z], got " + describe(v));
+          continue;
+        }
+        p.x = v[0].get<float>();
+        p.y = v[1].get<float>();
+        if (v.size() == 3) p.z = v[2].get<float>();
+        if (key == "position") o->setLocalPosition(p);
+        else o->setLocalScale(p);
+      } else if (key == "rotation") {
+        if (v.is_number()) o->setLocalRotation(v.get<float>());
+        else issues_.add(true, file, path, key, "expected degrees");
+      } else {
+        issues_.add(true, file, path, key, "unknown key of an object");
+      }
+    }
+    if (auto it = j.find("components"); it != j.end()) {
+      if (!it->is_array()) issues_.add(true, file, path, "components", "expected a list");
+      else
+        for (auto& c : *it) addComponent(*o, c, w);
+    }
+    if (auto it = j.find("children"); it != j.end()) {
+      if (!it->is_array()) {
+        issues_.add(true, file, path, "children", "expected a list");
+      } else {
+        std::set<std::string> names;
+        for (auto& c : *it) {
+          auto child = build(file, c, path);
+          if (!child) continue;
+          if (!names.insert(child->name()).second)
+            issues_.add(true, file, path + "/" + child->name(), "name",
+                        "two children of one object share this name (paths would be ambiguous)");
+          attach(o.get(), child);
+        }
+      }
+    }
+    return o;
+  }
+
+  void addComponent(GameObject& o, const json& j, const Where& w) {
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+      issues_.add(true, w.file, w.object, "components", "each component needs a \"type\"");
+      return;
+    }
+    std::string type = j["type"].get<std::string>();
+    auto c = ComponentRegistry::create(type);
+    if (!c) {
+      issues_.add(true, w.file, w.object, type, "unknown component class");
+      return;
+    }
+    Where cw{w.file, w.object};
+    JsonSetter setter(j, *this, {w.file, w.object});
+    c->fields(setter);
+    for (auto& [key, v] : j.items()) {
+      if (key == "type") continue;
+      if (key == "enabled") {
+        if (v.is_boolean()) c->setEnabled(v.get<bool>());
+        else issues_.add(true, w.file, w.object, type + ".enabled", "expected true or false");
+        continue;
+      }
+      if (!setter.used.count(key))
+        issues_.add(true, w.file, w.object, type + "." + key, "unknown field of " + type);
+    }
+    Component* raw = o.addComponent(std::move(c));
+    components_.push_back({raw, cw});
+  }
+
+  void checkBinding(const PendingRef& p, GameObject& target) {
+    const std::string& m = p.binding->method;
+    for (auto& c : target.components()) {
+      if (const MethodEntry* e = findMethod(c->methods(), m)) {
+        if (e->arg != p.binding->arg.kind)
+          issues_.add(true, p.where.file, p.where.object, p.field,
+                      "the argument of " + m + " on \"" + p.path + "\" has the wrong type");
+        return;
+      }
+    }
+    issues_.add(true, p.where.file, p.where.object, p.field,
+                "no component on \"" + p.path + "\" has a method \"" + m + "\"");
+  }
+
+ public:
+  GameObject* resolve(const std::string& path, std::string& why) {
+    std::vector<std::string> parts;
+    std::stringstream ss(path);
+    std::string part;
+    while (std::getline(ss, part, '/')) parts.push_back(part);
+    if (parts.empty() || parts[0].empty()) {
+      why = "\"" + path + "\" is not an object path";
+      return nullptr;
+    }
+    GameObject* cur = nullptr;
+    if (parts[0][0] == '@') {
+      auto it = def_.templates.find(parts[0].substr(1));
+      if (it == def_.templates.end()) {
+        why = "no template \"" + parts[0].substr(1) + "\"";
+        return nullptr;
+      }
+      cur = it->second.get();
+    } else {
+      int n = 0;
+      for (auto& r : def_.roots)
+        if (r->name() == parts[0]) {
+          cur = r.get();
+          ++n;
+        }
+      if (n == 0) {
+        why = "no object \"" + parts[0] + "\" (of \"" + path + "\")";
+        return nullptr;
+      }
+      if (n > 1) {
+        why = "\"" + parts[0] + "\" names more than one root object";
+        return nullptr;
+      }
+    }
+    for (size_t i = 1; i < parts.size(); ++i) {
+      GameObject* next = cur->findChild(parts[i]);
+      if (!next) {
+        why = "no object \"" + parts[i] + "\" under \"" + cur->path() + "\" (of \"" + path + "\")";
+        return nullptr;
+      }
+      cur = next;
+    }
+    return cur;
+  }
+
+ private:
+  SceneDef& def_;
+  ContentIssues& issues_;
+  const std::set<std::string>* pictures_;
+  const std::set<std::string>* sounds_;
+  std::vector<PendingRef> pending_;
+  std::vector<std::pair<Component*, Where>> components_;
+};
+
+}  // namespace
+
+// Friends of GameObject cannot be in an unnamed namespace; building trees goes through here.
+class SceneBuilder {
+ public:
+  static void attach(GameObject* parent, std::shared_ptr<GameObject> child) {
+    parent->attachChild(std::move(child));
+  }
+};
+
+namespace {
+
+void Builder::attach(GameObject* parent, std::shared_ptr<GameObject> child) {
+  SceneBuilder::attach(parent, std::move(child));
+}
+
+void JsonSetter::bad(const std::string& field, const std::string& message) {
+  b_.issues().add(true, where_.file, where_.object, field, message);
+}
+
+void JsonSetter::readPicture(const std::string& n, const json& x, Picture& v) {
+  if (x.is_null()) {
+    v.name.clear();
+    return;
+  }
+  if (!x.is_string()) {
+    bad(n, "expected a picture name, got " + describe(x));
+    return;
+  }
+  v.name = x.get<std::string>();
+  if (!v.name.empty() && b_.pictures() && !b_.pictures()->count(v.name))
+    bad(n, "no picture \"" + v.name + "\" in the picture list");
+}
+
+void JsonSetter::visit(const char* n, SoundClip& v) {
+  const json* x = get(n);
+  if (!x) return;
+  if (!x->is_string()) {
+    bad(n, "expected a sound name, got " + describe(*x));
+    return;
+  }
+  v.name = x->get<std::string>();
+  if (!v.name.empty() && b_.sounds() && !b_.sounds()->count(v.name))
+    bad(n, "no sound \"" + v.name + "\" in the sound list");
+}
+
+void JsonSetter::visit(const char* n, ObjRef& v) {
+  const json* x = get(n);
+  if (!x || x->is_null()) return;
+  if (!x->is_string()) bad(n, "expected an object path, got " + describe(*x));
+  else b_.refObj(where_, n, x->get<std::string>(), &v);
+}
+
+void JsonSetter::visit(const char* n, CompRefBase& v) {
+  const json* x = get(n);
+  if (!x || x->is_null()) return;
+  if (!x->is_string()) bad(n, "expected the path of an object with a " + std::string(v.expected()));
+  else b_.refComp(where_, n, x->get<std::string>(), &v);
+}
+
+void JsonSetter::visit(const char* n, std::vector<ObjRef>& v) {
+  const json* x = array(n);
+  if (!x) return;
+  v.assign(x->size(), ObjRef());
+  for (size_t i = 0; i < x->size(); ++i) {
+    if ((*x)[i].is_null()) continue;
+    if (!(*x)[i].is_string()) bad(item(n, i), "expected an object path");
+    else b_.refObj(where_, item(n, i), (*x)[i].get<std::string>(), &v[i]);
+  }
+}
+
+void JsonSetter::visit(const char* n, CompRefListBase& v) {
+  const json* x = array(n);
+  if (!x) return;
+  v.resize(x->size());
+  for (size_t i = 0; i < x->size(); ++i) {
+    if ((*x)[i].is_null()) continue;
+    if (!(*x)[i].is_string()) bad(item(n, i), "expected an object path");
+    else b_.refComp(where_, item(n, i), (*x)[i].get<std::string>(), &v.at(i));
+  }
+}
+
+void JsonSetter::visit(const char* n, std::vector<Binding>& v) {
+  const json* x = array(n);
+  if (!x) return;
+  v.assign(x->size(), Binding());
+  for (size_t i = 0; i < x->size(); ++i) {
+    const json& b = (*x)[i];
+    std::string f = item(n, i);
+    if (!b.is_object() || !b.contains("target") || !b["target"].is_string() || !b.contains("method") ||
+        !b["method"].is_string()) {
+      bad(f, "expected {\"target\": PATH, \"method\": NAME, \"arg\": value}");
+      continue;
+    }
+    for (auto& [key, val] : b.items()) {
+      (void)val;
+      if (key != "target" && key != "method" && key != "arg") bad(f, "unknown key \"" + key + "\"");
+    }
+    v[i].method = b["method"].get<std::string>();
+    if (auto a = b.find("arg"); a != b.end()) {
+      if (a->is_boolean()) v[i].arg = MethodArg::ofBool(a->get<bool>());
+      else if (a->is_number_integer()) v[i].arg = MethodArg::ofInt(a->get<int>());
+      else if (a->is_number()) v[i].arg = MethodArg::ofFloat(a->get<float>());
+      else if (a->is_string()) v[i].arg = MethodArg::ofString(a->get<std::string>());
+      else bad(f, "an argument is a bool, number or string");
+    }
+    b_.refBinding(where_, f, b["target"].get<std::string>(), &v[i]);
+  }
+}
+
+// Natural order: "2.json" before "10.json".
+bool naturalLess(const std::string& a, const std::string& b) {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+      size_t i2 = i, j2 = j;
+      while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2]))) ++i2;
+      while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2]))) ++j2;
+      std::string na = a.substr(i, i2 - i), nb = b.substr(j, j2 - j);
+      na.erase(0, std::min(na.find_first_not_of('0'), na.size()));
+      nb.erase(0, std::min(nb.find_first_not_of('0'), nb.size()));
+      if (na.size() != nb.size()) return na.size() < nb.size();
+      if (na != nb) return na < nb;
+      i = i2;
+      j = j2;
+    } else {
+      if (a[i] != b[j]) return a[i] < b[j];
+      ++i;
+      ++j;
+    }
+  }
+  return a.size() - i < b.size() - j;
+}
+
+}  // namespace
+
+std::vector<std::string> ContentLoader::expand(const std::string& dir, const std::string& pattern) {
+  namespace fs = std::filesystem;
+  size_t star = pattern.find('*');
+  if (star == std::string::npos) return {pattern};
+  fs::path p(pattern);
+  std::string folder = p.parent_path().string();
+  std::string name = p.filename().string();
+  size_t s = name.find('*');
+  std::string pre = name.substr(0, s), post = name.substr(s + 1);
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(fs::path(dir) / folder, ec)) {
+    std::string f = e.path().filename().string();
+    if (f.size() >= pre.size() + post.size() && f.compare(0, pre.size(), pre) == 0 &&
+        f.compare(f.size() - post.size(), post.size(), post) == 0)
+      out.push_back(folder.empty() ? f : folder + "/" + f);
+  }
+  std::sort(out.begin(), out.end(), naturalLess);
+  return out;
+}
+
+bool ContentLoader::readJsonFile(const std::string& path, json& out, ContentIssues& issues) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    issues.add(true, path, "", "", "cannot be read");
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  try {
+    out = json::parse(ss.str());
+  } catch (const json::parse_error& e) {
+    issues.add(true, path, "", "", std::string("not valid JSON: ") + e.what());
+    return false;
+  }
+  return true;
+}
+
+bool ContentLoader::readNames(const std::string& path, std::set<std::string>& out,
+                              ContentIssues& issues) {
+  json j;
+  if (!readJsonFile(path, j, issues)) return false;
+  if (!j.is_object()) {
+    issues.add(true, path, "", "", "expected an object whose keys are names");
+    return false;
+  }
+  for (auto& [k, v] : j.items()) {
+    (void)v;
+    out.insert(k);
+  }
+  return true;
+}
+
+std::shared_ptr<SceneDef> ContentLoader::loadScene(const std::string& indexPath,
+                                                   ContentIssues& issues) {
+  namespace fs = std::filesystem;
+  json index;
+  if (!readJsonFile(indexPath, index, issues)) return nullptr;
+  std::string dir = fs::path(indexPath).parent_path().string();
+  if (!index.is_object() || !index.contains("name") || !index["name"].is_string() ||
+      !index.contains("files") || !index["files"].is_array()) {
+    issues.add(true, indexPath, "", "", "expected {\"name\": NAME, \"files\": [FILE...]}");
+    return nullptr;
+  }
+  std::vector<std::pair<std::string, json>> files;
+  for (auto& f : index["files"]) {
+    if (!f.is_string()) {
+      issues.add(true, indexPath, "", "files", "file names are strings");
+      continue;
+    }
+    auto names = expand(dir, f.get<std::string>());
+    if (names.empty()) issues.add(true, indexPath, "", "files", "\"" + f.get<std::string>() + "\" matches no file");
+    for (auto& name : names) {
+      json j;
+      std::string full = (fs::path(dir) / name).string();
+      if (readJsonFile(full, j, issues)) files.push_back({full, std::move(j)});
+    }
+  }
+  return buildScene(index["name"].get<std::string>(), files, issues);
+}
+
+std::shared_ptr<SceneDef> ContentLoader::buildScene(
+    const std::string& name, const std::vector<std::pair<std::string, json>>& files,
+    ContentIssues& issues) {
+  auto def = std::make_shared<SceneDef>();
+  def->name = name;
+  Builder b(*def, issues, checkPictures_ ? &pictures_ : nullptr, checkSounds_ ? &sounds_ : nullptr);
+  for (auto& [file, j] : files) b.addFile(file, j);
+  b.resolveAll();
+  b.runChecks();
+  return def;
+}
+
+}  // namespace vx

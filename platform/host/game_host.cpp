@@ -1,0 +1,102 @@
+#include "platform/host/game_host.h"
+
+#include <filesystem>
+#include <set>
+
+#include "engine/audio/audio.h"
+#include "engine/content/loader.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/device/device.h"
+
+namespace vx {
+
+GameHost::GameHost(Device& device, AudioOut& audio)
+    : device_(device), audio_(audio), engine_(std::make_unique<Engine>()) {
+  engine_->setDevice(&device_);
+  engine_->setAudio(&audio_);
+}
+
+GameHost::~GameHost() {
+  if (running_) quit();
+}
+
+bool GameHost::loadContent(const std::string& contentDir, ContentIssues& issues) {
+  namespace fs = std::filesystem;
+  contentDir_ = contentDir;
+  ContentLoader loader;
+  std::set<std::string> pictures, sounds;
+  if (ContentLoader::readNames((fs::path(contentDir) / "pictures.json").string(), pictures, issues))
+    loader.setPictures(std::move(pictures));
+  if (ContentLoader::readNames((fs::path(contentDir) / "sounds.json").string(), sounds, issues))
+    loader.setSounds(std::move(sounds));
+  auto def = loader.loadScene((fs::path(contentDir) / "Game.scene.json").string(), issues);
+  if (!def || issues.hasErrors()) return false;
+  if (def->name != kSceneName) {
+    issues.add(true, "Game.scene.json", "", "name", "the game's scene is named \"Game\"");
+    return false;
+  }
+  scene_ = def;
+  engine_->addScene(def);
+  return true;
+}
+
+void GameHost::start(const std::string& prefsPath, float firstFrameDt) {
+  if (running_) kill();
+  StaticRegistry::resetAll();
+  engine_->resetProcess();
+  prefs_ = std::make_unique<Prefs>(prefsPath);
+  prefs_->load();
+  engine_->setPrefs(prefs_.get());
+  running_ = true;
+  frames_ = 0;
+  if (!engine_->loadSceneNow(kSceneName)) return;
+  frame(firstFrameDt);
+}
+
+void GameHost::frame(float dt) {
+  if (!running_) return;
+  engine_->frame(dt);
+  ++frames_;
+}
+
+void GameHost::pause(bool paused) {
+  if (!running_) return;
+  engine_->applicationPause(paused);
+  // Phones end paused apps without warning: what the store holds is saved now.
+  if (paused) prefs_->flush();
+}
+
+void GameHost::quit() {
+  if (!running_) return;
+  prefs_->flush();
+  engine_->resetProcess();
+  engine_->setPrefs(nullptr);
+  prefs_.reset();
+  running_ = false;
+}
+
+void GameHost::kill() {
+  if (!running_) return;
+  engine_->resetProcess();
+  engine_->setPrefs(nullptr);
+  prefs_.reset();  // dropped without a flush
+  running_ = false;
+}
+
+std::string findContentDir(const std::string& given, const char* argv0) {
+  namespace fs = std::filesystem;
+  auto ok = [](const fs::path& p) { return fs::exists(p / "Game.scene.json"); };
+  if (!given.empty()) return given;
+  if (ok("content")) return "content";
+  std::error_code ec;
+  fs::path exe = fs::canonical(fs::path(argv0 ? argv0 : ""), ec);
+  if (!ec) {
+    fs::path dir = exe.parent_path();
+    for (int i = 0; i < 4 && !dir.empty(); ++i, dir = dir.parent_path())
+      if (ok(dir / "content")) return (dir / "content").string();
+  }
+  return "";
+}
+
+}  // namespace vx
