@@ -291,6 +291,7 @@ GameObject* Engine::instantiate(GameObject& original, Vec3 position, float rotat
   o->setPosition(position);
   o->setRotation(rotation);
   o->setActive(wasActive);
+  if (onSpawn) onSpawn(original, *o);
   return o;
 }
 

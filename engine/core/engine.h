@@ -112,6 +112,8 @@ class Engine {
   void frame(float unscaledDt);
   // Called at the draw step of every frame (renderer, screen capture).
   std::function<void()> onDraw;
+  // Called after every spawn of a copy (not for scene loads): the original and its copy.
+  std::function<void(GameObject& original, GameObject& copy)> onSpawn;
   // The application was paused or resumed (phones end paused apps without warning).
   void applicationPause(bool paused);
 
