@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/device/ads.h"
 #include "engine/device/device.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/physics.h"
@@ -645,6 +646,11 @@ Camera* Engine::mainCamera() const {
     if (cam) break;
   }
   return cam;
+}
+
+AdService& Engine::ads() const {
+  static NoAds none;
+  return ads_ ? *ads_ : none;
 }
 
 Vec2 Engine::screenSize() const { return device_ ? device_->screenSize() : Vec2{1080, 2340}; }

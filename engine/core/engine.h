@@ -28,6 +28,7 @@ class AudioOut;
 class Physics2D;
 class PointerDispatcher;
 class Camera;
+class AdService;
 
 // A scene as data: its objects, built once from the content files, and its templates. Loading
 // the scene copies these objects into the running scene.
@@ -48,6 +49,9 @@ class Engine {
   void setPrefs(Prefs* p) { prefs_ = p; }
   void setDevice(Device* d) { device_ = d; }
   void setAudio(AudioOut* a) { audio_ = a; }
+  // The advertising service; without one, a service that shows nothing.
+  void setAds(AdService* a) { ads_ = a; }
+  AdService& ads() const;
   Prefs& prefs() const { return *prefs_; }
   Device& device() const { return *device_; }
   AudioOut& audio() const { return *audio_; }
@@ -172,6 +176,7 @@ class Engine {
   Prefs* prefs_ = nullptr;
   Device* device_ = nullptr;
   AudioOut* audio_ = nullptr;
+  AdService* ads_ = nullptr;
 
   std::map<std::string, std::shared_ptr<const SceneDef>> scenes_;
   std::string requestedScene_;

@@ -1,0 +1,3 @@
+#include "localization/LocalizationManager.h"
+
+vx::Static<int> LocalizationManager::localization{"LocalizationManager.localization", 0};

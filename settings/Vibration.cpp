@@ -1,0 +1,3 @@
+#include "settings/Vibration.h"
+
+vx::Static<bool> Vibration::vibration{"Vibration.vibration", true};
