@@ -2,7 +2,7 @@
 // development panel): Show, Hide, Toggle.
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/object.h"
 
 class PanelToggle : public vx::Component {
   VX_COMPONENT(PanelToggle)
