@@ -1,0 +1,86 @@
+#include "game/LevelTextData.h"
+
+#include "engine/content/issues.h"
+#include "engine/core/engine.h"
+#include "game/GameManager.h"
+#include "localization/LocalizationManager.h"
+
+VX_REGISTER_COMPONENT(LevelTextData);
+
+void LevelTextData::fields(vx::FieldVisitor& f) {
+  f("textinfo", textinfo);
+  f("juk", juk);
+  f("textqest", textqest);
+  f("_textQuestionsRU", _textQuestionsRU);
+  f("_textQuestionsEN", _textQuestionsEN);
+  f("_textHintsRU", _textHintsRU);
+  f("_textHintsEN", _textHintsEN);
+  f("_textVictoriosRU", _textVictoriosRU);
+  f("_textVictoriosEN", _textVictoriosEN);
+}
+
+const vx::MethodList& LevelTextData::methods() const {
+  static const vx::MethodList m{vx::method("LoadingText", &LevelTextData::LoadingText)};
+  return m;
+}
+
+std::vector<std::string> LevelTextData::split(const std::string& s) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  for (;;) {
+    size_t at = s.find('#', from);
+    out.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  return out;
+}
+
+void LevelTextData::check(vx::ComponentCheck& c) const {
+  const std::pair<const char*, const std::string*> strings[] = {
+      {"_textQuestionsRU", &_textQuestionsRU}, {"_textQuestionsEN", &_textQuestionsEN},
+      {"_textHintsRU", &_textHintsRU},         {"_textHintsEN", &_textHintsEN},
+      {"_textVictoriosRU", &_textVictoriosRU}, {"_textVictoriosEN", &_textVictoriosEN}};
+  for (auto& [name, text] : strings) {
+    size_t n = split(*text).size();
+    if (n != static_cast<size_t>(GameManager::LEVEL_COUNT))
+      c.error(name, "holds " + std::to_string(n) + " entries; every level needs one (67)");
+  }
+  if (textinfo.size() < 3) c.error("textinfo", "needs three text fields: level number, victory line, hint");
+  for (size_t i = 0; i < textinfo.size(); ++i)
+    if (!textinfo.items[i].rawBase()) c.error("textinfo[" + std::to_string(i) + "]", "is not set");
+  if (!textqest.rawBase()) c.error("textqest", "is not set");
+  if (!juk.raw()) c.error("juk", "is not set");
+}
+
+void LevelTextData::start() { LoadingText(); }
+
+void LevelTextData::LoadingText() {
+  massivTextQuestionsRU = split(_textQuestionsRU);
+  massivTextQuestionsEN = split(_textQuestionsEN);
+  massivTextHintsRU = split(_textHintsRU);
+  massivTextHintsEN = split(_textHintsEN);
+  massivTextVictoriosRU = split(_textVictoriosRU);
+  massivTextVictoriosEN = split(_textVictoriosEN);
+
+  const int now = GameManager::levelNow;
+  if (vx::GameObject* j = juk.get()) j->setActive(now == 43);
+  auto set = [](vx::Text* t, const std::string& s) {
+    if (t) t->text = s;
+  };
+  // An entry missing from a short string shows as empty instead of reading past the list.
+  auto entry = [now](const std::vector<std::string>& v) -> std::string {
+    return now >= 0 && now < static_cast<int>(v.size()) ? v[now] : std::string();
+  };
+  set(textinfo[0], std::to_string(now + 1));
+  const int lang = LocalizationManager::localization;
+  if (lang == 1) {
+    set(textinfo[1], entry(massivTextVictoriosEN));
+    set(textinfo[2], entry(massivTextHintsEN));
+    set(textqest.get(), entry(massivTextQuestionsEN));
+  } else if (lang == 0) {
+    set(textinfo[1], entry(massivTextVictoriosRU));
+    set(textinfo[2], entry(massivTextHintsRU));
+    set(textqest.get(), entry(massivTextQuestionsRU));
+  }
+}
