@@ -1,0 +1,15 @@
+// A wrong answer: something sweet.
+// Every press on it spawns a failure marker at the finger.
+#pragma once
+
+#include "engine/core/component.h"
+
+class NoWinThisIsNotSalt : public vx::Component {
+  VX_COMPONENT(NoWinThisIsNotSalt)
+ public:
+  vx::ObjRef _prefabFalse;
+
+  void fields(vx::FieldVisitor& f) override { f("_prefabFalse", _prefabFalse); }
+  void check(vx::ComponentCheck& c) const override;
+  void onPointerDown() override;
+};

@@ -1,0 +1,16 @@
+// The right answer: the salty tear.
+// A press on it spawns the success marker at the finger, once per load.
+#pragma once
+
+#include "engine/core/component.h"
+
+class SaltWin : public vx::Component {
+  VX_COMPONENT(SaltWin)
+ public:
+  vx::ObjRef _prefabTrue;
+  bool t = false;
+
+  void fields(vx::FieldVisitor& f) override { f("_prefabTrue", _prefabTrue); }
+  void check(vx::ComponentCheck& c) const override;
+  void onPointerDown() override;
+};

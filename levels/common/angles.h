@@ -1,0 +1,14 @@
+// Turns toward the pointer, in degrees about the view axis.
+#pragma once
+
+#include "engine/math/vec.h"
+
+namespace levels {
+
+// The direction from `from` to `to` (x and y only): atan2 in degrees, 0 when they coincide.
+float angleToward(vx::Vec3 from, vx::Vec3 to);
+
+// A figure's turn snapped up to the end of its quarter: -90, 0, 90 or 180.
+float snapQuarterUp(float degrees);
+
+}  // namespace levels

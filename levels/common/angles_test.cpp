@@ -1,0 +1,44 @@
+#include "levels/common/angles.h"
+
+#include <gtest/gtest.h>
+
+namespace levels {
+namespace {
+
+struct Snap {
+  float before, after;
+};
+
+class SharedSnapTable : public ::testing::TestWithParam<Snap> {};
+
+// Up to the end of the quarter the turn lies in; the ends themselves stay.
+TEST_P(SharedSnapTable, SnapsUpToTheEndOfItsQuarter) {
+  EXPECT_EQ(snapQuarterUp(GetParam().before), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, SharedSnapTable,
+                         ::testing::Values(Snap{-180, -90}, Snap{-170, -90}, Snap{-135, -90},
+                                           Snap{-90, -90}, Snap{-89.9f, 0}, Snap{-45, 0},
+                                           Snap{0, 0}, Snap{0.01f, 90}, Snap{10, 90}, Snap{45, 90},
+                                           Snap{90, 90}, Snap{90.5f, 180}, Snap{135, 180},
+                                           Snap{180, 180}));
+
+struct Toward {
+  vx::Vec3 to;
+  float degrees;
+};
+
+class SharedAngleToward : public ::testing::TestWithParam<Toward> {};
+
+TEST_P(SharedAngleToward, IsAtan2InDegrees) {
+  EXPECT_NEAR(angleToward({5, -5, 2}, GetParam().to), GetParam().degrees, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, SharedAngleToward,
+                         ::testing::Values(Toward{{15, -5}, 0}, Toward{{5, 5}, 90},
+                                           Toward{{-5, -5}, 180}, Toward{{5, -15}, -90},
+                                           Toward{{10, 0}, 45}, Toward{{0, -10}, -135},
+                                           Toward{{5, -5, 9}, 0}));
+
+}  // namespace
+}  // namespace levels

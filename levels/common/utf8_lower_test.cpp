@@ -1,0 +1,34 @@
+#include "levels/common/utf8_lower.h"
+
+#include <gtest/gtest.h>
+
+namespace levels {
+namespace {
+
+struct LowerCase {
+  const char* in;
+  const char* out;
+};
+
+class SharedLowerCase : public ::testing::TestWithParam<LowerCase> {};
+
+TEST_P(SharedLowerCase, LowersLatinAndCyrillicOnly) {
+  EXPECT_EQ(lowerUtf8(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shared, SharedLowerCase,
+    ::testing::Values(LowerCase{"", ""}, LowerCase{"Two 2 TWO!", "two 2 two!"},
+                      LowerCase{"@[`{AZaz", "@[`{azaz"}, LowerCase{"ДЕВЯТЬ", "девять"},
+                      LowerCase{"ВосемьДесят Семь", "восемьдесят семь"},
+                      LowerCase{"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
+                                "абвгдежзийклмнопрстуфхцчшщъыьэюя"},
+                      LowerCase{"ЁЖИК ёжик", "ёжик ёжик"}, LowerCase{"ЄІЇЎЂЏ", "єіїўђџ"},
+                      LowerCase{"ÀÉÎÕÜÇÑØÞ", "àéîõüçñøþ"},
+                      // The multiplication sign sits among the capitals; ß and ÿ have none.
+                      LowerCase{"×÷ßÿ", "×÷ßÿ"}, LowerCase{"Ω€🍎", "Ω€🍎"},
+                      // Malformed bytes stay as they were: a lone lead byte, a stray continuation.
+                      LowerCase{"A\xD0", "a\xD0"}, LowerCase{"\x90Z\xC3", "\x90z\xC3"}));
+
+}  // namespace
+}  // namespace levels
