@@ -21,11 +21,18 @@ class ComponentCheck;
 // colliders; within a kind, the higher pick order is in front.
 enum class PickKind { None, Interface, World };
 
-class Component {
+// The switched-off rule: a component with enabled false (or on an object that is not live) gets
+// no every-frame hook, no physics-step hook and no pointer events. Delayed calls and messages,
+// which are addressed to it by name, still reach a switched-off component (messages only while
+// its object is live). Its routines go on while its object is live; removal stops them.
+//
+// Components are always owned through shared pointers (their object's list, a template, a
+// copy), so references to them notice when they go.
+class Component : public std::enable_shared_from_this<Component> {
  public:
   Component() = default;
   // Copies carry the editor-set state only: a copy is a fresh component.
-  Component(const Component& o) : enabled_(o.enabled_) {}
+  Component(const Component& o) : std::enable_shared_from_this<Component>(), enabled_(o.enabled_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -46,6 +53,8 @@ class Component {
   virtual void start() {}
   virtual void update() {}
   virtual void fixedUpdate() {}
+  // Once, when the component or its object is destroyed at the end of a frame; only for
+  // components that woke (a component whose object was never live gets no onDestroy).
   virtual void onDestroy() {}
   virtual void onApplicationPause(bool /*paused*/) {}
 
@@ -97,9 +106,11 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnable ran without its onDisable yet
   bool removed_ = false;
+  bool destroyed_ = false;  // onDestroy ran (or was skipped): the component has ended
   bool queuedStart_ = false;
-  int runIndex_ = -1;           // place in the engine's list of running components
-  Component* copy_ = nullptr;   // while copying: the copy of this component
+  unsigned routineEpoch_ = 0;  // a stop of all routines moves it on; older routines end
+  int runIndex_ = -1;          // place in the engine's list of running components
+  Component* copy_ = nullptr;  // while copying: the copy of this component
 };
 
 // Registry of component classes by name (content files name them).
@@ -121,16 +132,17 @@ struct ComponentRegistrar {
 }  // namespace vx
 
 // In the class body: the name, the copy and the type tag of a component class.
-#define VX_COMPONENT(T)                                              \
- public:                                                             \
-  static constexpr const char* kTypeName = #T;                       \
-  const char* typeName() const override { return kTypeName; }        \
-  std::shared_ptr<::vx::Component> clone() const override {          \
-    return std::make_shared<T>(*this);                               \
-  }                                                                  \
-                                                                     \
+#define VX_COMPONENT(T)                                     \
+ public:                                                    \
+  static constexpr const char* kTypeName = #T;              \
+  const char* typeName() const override {                   \
+    return kTypeName;                                       \
+  }                                                         \
+  std::shared_ptr<::vx::Component> clone() const override { \
+    return std::make_shared<T>(*this);                      \
+  }                                                         \
+                                                            \
  private:
 
 // In the class's source file: makes the class known to content files by its name.
-#define VX_REGISTER_COMPONENT(T) \
-  static const ::vx::ComponentRegistrar<T> vx_registrar_##T(#T)
+#define VX_REGISTER_COMPONENT(T) static const ::vx::ComponentRegistrar<T> vx_registrar_##T(#T)

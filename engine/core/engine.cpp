@@ -17,8 +17,8 @@ struct CopyAccess {
   static GameObject*& copyOf(GameObject& o) { return o.copy_; }
   static Component*& copyOf(Component& c) { return c.copy_; }
   static std::weak_ptr<GameObject>& liveCopy(GameObject& o) { return o.liveCopy_; }
+  static bool& definesScene(GameObject& o) { return o.definesScene_; }
 };
-
 
 namespace {
 // Scaled clocks are sums of float frame lengths: a call due after 0.5 s must not miss the frame
@@ -43,11 +43,15 @@ Engine::Engine()
     : physics_(std::make_unique<Physics2D>(*this)),
       pointer_(std::make_unique<PointerDispatcher>(*this)) {}
 
-Engine::~Engine() { clearScene(false); }
+Engine::~Engine() {
+  clearScene(false);
+}
 
 // ---- scenes ----
 
-void Engine::addScene(std::shared_ptr<const SceneDef> def) { scenes_[def->name] = std::move(def); }
+void Engine::addScene(std::shared_ptr<const SceneDef> def) {
+  scenes_[def->name] = std::move(def);
+}
 
 const SceneDef* Engine::scene(const std::string& name) const {
   auto it = scenes_.find(name);
@@ -76,8 +80,10 @@ void Engine::clearScene(bool keepKept) {
   std::vector<std::shared_ptr<GameObject>> keep;
   std::vector<std::shared_ptr<GameObject>> drop;
   for (auto& r : roots_) {
-    if (keepKept && keptAcrossLoads(r.get()) && !r->pendingRemoval()) keep.push_back(r);
-    else drop.push_back(r);
+    if (keepKept && keptAcrossLoads(r.get()) && !r->pendingRemoval())
+      keep.push_back(r);
+    else
+      drop.push_back(r);
   }
   for (auto& r : drop) markPending(r.get());
   destroyPending();
@@ -89,6 +95,7 @@ void Engine::clearScene(bool keepKept) {
     for (auto& s : routines_)
       if (s.handle) s.handle.destroy();
     routines_.clear();
+    ++routineGeneration_;
     delayed_.clear();
     removals_.clear();
     running_.clear();
@@ -115,6 +122,7 @@ void Engine::doSceneLoad() {
   for (size_t i = 0; i < copies.size(); ++i) {
     std::function<void(GameObject&, GameObject&)> link = [&](GameObject& d, GameObject& c) {
       CopyAccess::liveCopy(d) = c.weak_from_this();
+      CopyAccess::definesScene(d) = true;
       for (size_t k = 0; k < d.children().size() && k < c.children().size(); ++k)
         link(*d.children()[k], *c.children()[k]);
     };
@@ -143,8 +151,7 @@ GameObject* Engine::find(std::string_view name) const {
 
 int Engine::countWithTag(std::string_view tag) const {
   int n = 0;
-  for (auto& r : roots_)
-    walkLive(*r, [&](GameObject& o) { n += o.tag() == tag; });
+  for (auto& r : roots_) walkLive(*r, [&](GameObject& o) { n += o.tag() == tag; });
   return n;
 }
 
@@ -170,14 +177,15 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
   auto o = std::make_shared<GameObject>(std::move(name));
   o->engine_ = this;
   GameObject* raw = o.get();
-  if (parent) parent->attachChild(std::move(o));
-  else roots_.push_back(std::move(o));
+  if (parent)
+    parent->attachChild(std::move(o));
+  else
+    roots_.push_back(std::move(o));
   if (raw->live()) objectBecameLive(raw);
   return raw;
 }
 
 namespace {
-
 
 // Points the references of a fresh copy at the copy wherever they pointed into the copied
 // subtree; references to a scene definition's object go to that object's copy in the running
@@ -204,8 +212,10 @@ class RemapVisitor : public PartialFieldVisitor {
 GameObject* RemapVisitor::map(GameObject* t) {
   if (!t) return nullptr;
   if (GameObject* c = CopyAccess::copyOf(*t)) return c;
-  if (!t->inScene()) {
-    if (auto live = CopyAccess::liveCopy(*t).lock()) return live.get();
+  if (!t->inScene() && CopyAccess::definesScene(*t)) {
+    // Never the definition itself: a script must not change what the next load builds.
+    auto live = CopyAccess::liveCopy(*t).lock();
+    return live.get();
   }
   return t;
 }
@@ -214,13 +224,15 @@ Component* RemapVisitor::map(Component* c) {
   if (!c) return nullptr;
   if (Component* k = CopyAccess::copyOf(*c)) return k;
   GameObject* owner = c->object();
-  if (owner && !owner->inScene()) {
-    if (auto live = CopyAccess::liveCopy(*owner).lock()) {
-      const auto& from = owner->components();
-      const auto& to = live->components();
-      for (size_t i = 0; i < from.size() && i < to.size(); ++i)
-        if (from[i].get() == c) return to[i].get();
-    }
+  if (owner && !owner->inScene() && CopyAccess::definesScene(*owner)) {
+    auto live = CopyAccess::liveCopy(*owner).lock();
+    if (!live) return nullptr;
+    // The copy has the definition's components in the same order.
+    const auto& from = owner->components();
+    const auto& to = live->components();
+    for (size_t i = 0; i < from.size() && i < to.size(); ++i)
+      if (from[i].get() == c) return to[i].get();
+    return nullptr;
   }
   return c;
 }
@@ -273,38 +285,44 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(
   return out;
 }
 
-GameObject* Engine::instantiate(GameObject& original, GameObject* parent) {
+GameObject* Engine::spawn(GameObject& original, GameObject* parent, const Vec3* position,
+                          float rotation) {
   std::shared_ptr<GameObject> root = std::move(copyTrees({&original})[0]);
-  GameObject* raw = root.get();
-  if (parent) parent->attachChild(std::move(root));
-  else roots_.push_back(std::move(root));
-  if (raw->live()) objectBecameLive(raw);
-  return raw;
+  GameObject* o = root.get();
+  // The copy joins the scene asleep and is placed before it wakes, so its wake and start see
+  // where it stands.
+  bool active = o->active_;
+  o->active_ = false;
+  if (parent)
+    parent->attachChild(std::move(root));
+  else
+    roots_.push_back(std::move(root));
+  if (position) {
+    o->setPosition(*position);
+    o->setRotation(rotation);
+  }
+  o->setActive(active);
+  if (onSpawn) onSpawn(original, *o);
+  return o;
+}
+
+GameObject* Engine::instantiate(GameObject& original, GameObject* parent) {
+  return spawn(original, parent, nullptr, 0);
 }
 
 GameObject* Engine::instantiate(GameObject& original, Vec3 position, float rotation,
                                 GameObject* parent) {
-  // Place the copy before it wakes, so its wake and start see where it stands.
-  bool wasActive = original.activeSelf();
-  original.active_ = false;
-  GameObject* o = instantiate(original, parent);
-  original.active_ = wasActive;
-  o->setPosition(position);
-  o->setRotation(rotation);
-  o->setActive(wasActive);
-  if (onSpawn) onSpawn(original, *o);
-  return o;
+  return spawn(original, parent, &position, rotation);
 }
 
 void Engine::markPending(GameObject* o) {
   if (!o || o->pendingRemoval()) return;
   bool wasLive = o->live();
-  if (wasLive) objectStoppedLive(o);
+  // Marked first, so the onDisable hooks below already see it as gone (and a second removal
+  // of it from there is a no-op). It stays in its parent's list until the end of the frame.
   walk(*o, [](GameObject& g) { g.pendingRemoval_ = true; });
-  if (o->parent_) {
-    // Stays in its parent's list until the end of the frame; find skips it.
-  }
   pendingDestroy_.push_back(o->shared_from_this());
+  if (wasLive) objectStoppedLive(o);
 }
 
 void Engine::destroy(GameObject* o, float delaySeconds) {
@@ -319,21 +337,17 @@ void Engine::destroy(GameObject* o, float delaySeconds) {
 void Engine::destroy(Component* c, float delaySeconds) {
   if (!c || c->removed_ || !c->object_ || !c->object_->inScene()) return;
   if (delaySeconds > 0) {
-    std::weak_ptr<Component> w;
-    for (auto& sp : c->object_->components_)
-      if (sp.get() == c) w = sp;
-    removals_.push_back({time_.time + delaySeconds, ++seq_, {}, w});
+    removals_.push_back({time_.time + delaySeconds, ++seq_, {}, c->weak_from_this()});
     return;
   }
+  c->removed_ = true;
+  stopRoutines(c);
   if (c->enabledCalled_) {
     c->enabledCalled_ = false;
     componentDisabled(c);
     c->onDisable();
   }
-  c->removed_ = true;
-  stopRoutines(c);
-  for (auto& sp : c->object_->components_)
-    if (sp.get() == c) pendingComponentDestroy_.push_back(sp);
+  pendingComponentDestroy_.push_back(c->weak_from_this());
 }
 
 void Engine::keepAcrossLoads(GameObject* o) {
@@ -348,22 +362,32 @@ bool Engine::keptAcrossLoads(const GameObject* o) const {
   return false;
 }
 
+void Engine::endComponent(Component& c) {
+  if (c.destroyed_) return;
+  c.destroyed_ = true;
+  if (c.awoken_) c.onDestroy();
+}
+
 void Engine::destroyPending() {
+  // An onDestroy may remove more (another object, a sibling component): those go in the same
+  // frame, and every component ends once, whatever the order of the requests.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
     auto comps = std::move(pendingComponentDestroy_);
     pendingComponentDestroy_.clear();
     for (auto& w : comps) {
       auto c = w.lock();
       if (!c || !c->object_) continue;
-      c->onDestroy();
+      endComponent(*c);
       auto& list = c->object_->components_;
       list.erase(std::remove(list.begin(), list.end(), c), list.end());
     }
     auto objs = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (auto& o : objs) {
-      walk(*o, [](GameObject& g) {
-        for (size_t i = 0; i < g.components_.size(); ++i) g.components_[i]->onDestroy();
+      if (!o->inScene()) continue;  // went with an ancestor removed earlier in this pass
+      walk(*o, [&](GameObject& g) {
+        std::vector<std::shared_ptr<Component>> list = g.components_;
+        for (auto& c : list) endComponent(*c);
       });
       if (o->parent_) {
         o->parent_->detachChild(o.get());
@@ -382,8 +406,7 @@ void Engine::componentEnabled(Component* c) {
   running_.push_back(c);
   if (!c->started_ && !c->queuedStart_) {
     c->queuedStart_ = true;
-    for (auto& sp : c->object_->components_)
-      if (sp.get() == c) startQueue_.push_back(sp);
+    startQueue_.push_back(c->weak_from_this());
   }
 }
 
@@ -395,7 +418,9 @@ void Engine::componentDisabled(Component* c) {
   runningDirty_ = true;
 }
 
-void Engine::objectBecameLive(GameObject* o) { wakeAll({o}); }
+void Engine::objectBecameLive(GameObject* o) {
+  wakeAll({o});
+}
 
 void Engine::wakeAll(const std::vector<GameObject*>& roots) {
   // Everything that became live, in scene order; each component wakes (once) and is enabled.
@@ -407,18 +432,24 @@ void Engine::wakeAll(const std::vector<GameObject*>& roots) {
       for (auto& c : g.components_) order.push_back(c);
     });
   }
-  for (auto& c : order) {
-    if (c->removed_ || !c->object_->live()) continue;
-    if (!c->awoken_) {
-      c->awoken_ = true;
-      c->awake();
-    }
-    if (c->enabled_ && !c->removed_ && !c->enabledCalled_ && c->object_->live()) {
-      c->enabledCalled_ = true;
-      componentEnabled(c.get());
-      c->onEnable();
-    }
+  for (auto& c : order) wakeOne(*c);
+}
+
+void Engine::wakeOne(Component& c) {
+  if (c.removed_ || !c.object_ || !c.object_->live()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
   }
+  if (c.enabled_ && !c.removed_ && !c.enabledCalled_ && c.object_->live()) {
+    c.enabledCalled_ = true;
+    componentEnabled(&c);
+    c.onEnable();
+  }
+}
+
+void Engine::componentAdded(Component* c) {
+  wakeOne(*c);
 }
 
 void Engine::objectStoppedLive(GameObject* o) {
@@ -482,10 +513,8 @@ void Engine::runUpdates() {
 
 void Engine::invoke(Component* c, const std::string& method, float delaySeconds) {
   if (!c || !c->object_) return;
-  std::weak_ptr<Component> w;
-  for (auto& sp : c->object_->components_)
-    if (sp.get() == c) w = sp;
-  delayed_.push_back({time_.time + std::max(0.0f, delaySeconds), ++seq_, w, method});
+  delayed_.push_back(
+      {time_.time + std::max(0.0f, delaySeconds), ++seq_, c->weak_from_this(), method});
 }
 
 void Engine::cancelInvokes(Component* c) {
@@ -525,8 +554,9 @@ void Engine::runDelayedCalls() {
       ++it;
     }
   }
-  std::sort(due.begin(), due.end(),
-            [](const Delayed& a, const Delayed& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+  std::sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) {
+    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+  });
   for (auto& d : due) {
     auto c = d.target.lock();
     // A delayed call reaches a component that still exists in the scene, switched off or not.
@@ -547,8 +577,9 @@ void Engine::runRemovals() {
       ++it;
     }
   }
-  std::sort(due.begin(), due.end(),
-            [](const Removal& a, const Removal& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+  std::sort(due.begin(), due.end(), [](const Removal& a, const Removal& b) {
+    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+  });
   for (auto& r : due) {
     if (auto o = r.object.lock()) destroy(o.get());
     if (auto c = r.component.lock()) destroy(c.get());
@@ -560,17 +591,27 @@ void Engine::runRemovals() {
 void Engine::startRoutine(Component* c, Routine r) {
   Routine::Handle h = r.release();
   if (!h) return;
-  if (!c || !c->isActiveAndEnabled()) {
-    // Like a routine started on a switched-off object: it never runs.
+  if (!c || c->removed_ || !c->object_ || !c->object_->live()) {
+    Log::warning(std::string("a routine cannot start on ") +
+                 (c && c->object_ ? c->object_->path() : std::string("nothing")) +
+                 ": the object is not live");
     h.destroy();
     return;
   }
-  std::weak_ptr<Component> w;
-  for (auto& sp : c->object_->components_)
-    if (sp.get() == c) w = sp;
-  RoutineSlot slot{w, h, 0, 0};
+  RoutineSlot slot{c->weak_from_this(), h, c->routineEpoch_, 0, 0};
   resumeOne(slot);
-  if (slot.handle) routines_.push_back(std::move(slot));
+  if (!slot.handle) return;
+  // It may have stopped its own component's routines, or ended its object, before its first wait.
+  if (routineStopped(slot))
+    slot.handle.destroy();
+  else
+    routines_.push_back(std::move(slot));
+}
+
+bool Engine::routineStopped(const RoutineSlot& slot) const {
+  auto owner = slot.owner.lock();
+  return !owner || owner->removed_ || owner->routineEpoch_ != slot.epoch || !owner->object_ ||
+         !owner->object_->live();
 }
 
 void Engine::resumeOne(RoutineSlot& slot) {
@@ -589,41 +630,45 @@ void Engine::resumeOne(RoutineSlot& slot) {
 }
 
 void Engine::stopRoutines(Component* c) {
-  for (auto& s : routines_) {
-    if (!s.handle) continue;
-    auto owner = s.owner.lock();
-    if (!owner || owner.get() == c) s.owner.reset();
-  }
+  // Every routine started before this moment is stale now; the next pass over the list ends
+  // them. The routine that asked (if any) ends at its next wait.
+  if (c) ++c->routineEpoch_;
 }
 
 void Engine::resumeRoutines(Routine::promise_type::Wait which) {
   using Wait = Routine::promise_type::Wait;
   size_t n = routines_.size();
   double now = time_.time + kTimeEpsilon;
+  unsigned generation = routineGeneration_;
   for (size_t i = 0; i < n && i < routines_.size(); ++i) {
     RoutineSlot slot = routines_[i];
-    if (!slot.handle) continue;
-    auto owner = slot.owner.lock();
-    if (!owner || owner->removed_ || !owner->object_ || !owner->object_->live()) continue;
+    if (!slot.handle || routineStopped(slot)) continue;
     auto& p = slot.handle.promise();
     bool later = slot.frame < time_.frameCount;
     bool ready = false;
-    if (p.wait == Wait::Seconds) ready = which == Wait::Seconds && later && slot.due <= now;
-    else if (p.wait == Wait::NextFrame) ready = which == Wait::Seconds && later;
-    else if (p.wait == Wait::EndOfFrame) ready = which == Wait::EndOfFrame;
+    if (p.wait == Wait::Seconds)
+      ready = which == Wait::Seconds && later && slot.due <= now;
+    else if (p.wait == Wait::NextFrame)
+      ready = which == Wait::Seconds && later;
+    else if (p.wait == Wait::EndOfFrame)
+      ready = which == Wait::EndOfFrame;
     if (!ready) continue;
-    routines_[i].handle = {};  // taken while it runs: a nested stop cannot destroy it
+    routines_[i].handle = {};  // taken while it runs: nothing else can destroy it meanwhile
     resumeOne(slot);
+    if (generation != routineGeneration_) {
+      // The routine started a new process: the list it was on is gone.
+      if (slot.handle) slot.handle.destroy();
+      return;
+    }
     if (slot.handle) {
       routines_[i].handle = slot.handle;
       routines_[i].due = slot.due;
       routines_[i].frame = slot.frame;
     }
   }
-  // Drop finished and stopped routines (a stopped one has lost its owner).
+  // Drop finished and stopped routines.
   for (auto& s : routines_) {
-    auto owner = s.handle ? s.owner.lock() : nullptr;
-    if (s.handle && (!owner || owner->removed_ || !owner->object_ || !owner->object_->live())) {
+    if (s.handle && routineStopped(s)) {
       s.handle.destroy();
       s.handle = {};
     }
@@ -653,7 +698,9 @@ AdService& Engine::ads() const {
   return ads_ ? *ads_ : none;
 }
 
-Vec2 Engine::screenSize() const { return device_ ? device_->screenSize() : Vec2{1080, 2340}; }
+Vec2 Engine::screenSize() const {
+  return device_ ? device_->screenSize() : Vec2{1080, 2340};
+}
 
 void Engine::frame(float unscaledDt) {
   time_.frameCount++;

@@ -87,7 +87,9 @@ class Engine {
 
   GameObject* createObject(std::string name, GameObject* parent = nullptr);
   // A copy of an object (a template, or a live object) with its whole subtree; references inside
-  // the copied subtree point into the copy. World position and rotation are set when given.
+  // the copied subtree point into the copy, references to a scene definition's object point to
+  // its copy in the running scene (nothing once that copy is gone), all others stay. World
+  // position and rotation are set when given, before the copy wakes. The original is not touched.
   GameObject* instantiate(GameObject& original, GameObject* parent = nullptr);
   GameObject* instantiate(GameObject& original, Vec3 position, float rotation,
                           GameObject* parent = nullptr);
@@ -105,6 +107,9 @@ class Engine {
   // Calls a method on one component; false (and a warning) when it has no such method.
   bool callMethod(Component& c, std::string_view method, const MethodArg& arg);
 
+  // Runs the routine at once up to its first wait. A component whose object is not live cannot
+  // start one (a warning). stopRoutines ends every routine of the component, the one that calls
+  // it included (at its next wait).
   void startRoutine(Component* c, Routine r);
   void stopRoutines(Component* c);
 
@@ -130,6 +135,7 @@ class Engine {
   // Engine internals used by components.
   void componentEnabled(Component* c);
   void componentDisabled(Component* c);
+  void componentAdded(Component* c);
   void objectBecameLive(GameObject* o);
   void objectStoppedLive(GameObject* o);
 
@@ -149,13 +155,17 @@ class Engine {
   struct RoutineSlot {
     std::weak_ptr<Component> owner;
     Routine::Handle handle;
+    unsigned epoch = 0;  // the owner's routine epoch when it started
     double due = 0;
     long frame = 0;  // the frame its current wait began
   };
 
   std::vector<std::shared_ptr<GameObject>> copyTrees(const std::vector<GameObject*>& sources);
+  GameObject* spawn(GameObject& original, GameObject* parent, const Vec3* position, float rotation);
   void wakeAll(const std::vector<GameObject*>& roots);
-  void sleepTree(GameObject* o);
+  void wakeOne(Component& c);
+  void endComponent(Component& c);
+  bool routineStopped(const RoutineSlot& slot) const;
   void runStarts();
   void runPhysics();
   void runUpdates();
@@ -166,7 +176,6 @@ class Engine {
   void doSceneLoad();
   void markPending(GameObject* o);
   void resumeOne(RoutineSlot& slot);
-  void scheduleRoutine(RoutineSlot&& slot);
   void clearScene(bool keepKept);
 
   Time time_;
@@ -196,6 +205,7 @@ class Engine {
   std::vector<Delayed> delayed_;
   std::vector<Removal> removals_;
   std::vector<RoutineSlot> routines_;
+  unsigned routineGeneration_ = 0;  // moves on whenever every routine is dropped at once
   long seq_ = 0;
   double physicsAccumulator_ = 0;
 };

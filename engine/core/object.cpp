@@ -28,15 +28,14 @@ Component* CompRefBase::getBase() const {
   if (c->object() && c->object()->pendingRemoval()) return nullptr;
   return c;
 }
-Component* CompRefBase::rawBase() const { return p_.lock().get(); }
+Component* CompRefBase::rawBase() const {
+  return p_.lock().get();
+}
 void CompRefBase::setBase(Component* c) {
-  if (!c) {
+  if (c)
+    p_ = c->weak_from_this();
+  else
     p_.reset();
-    return;
-  }
-  // Components are owned by their object's list as shared pointers.
-  for (auto& sp : c->object() ? c->object()->components() : std::vector<std::shared_ptr<Component>>{})
-    if (sp.get() == c) p_ = sp;
 }
 
 // ---- methods ----
@@ -54,11 +53,16 @@ const MethodEntry* findMethod(const MethodList& list, std::string_view name) {
 
 std::string MethodArg::show() const {
   switch (kind) {
-    case Kind::None: return "";
-    case Kind::Bool: return b ? "true" : "false";
-    case Kind::Int: return std::to_string(i);
-    case Kind::Float: return std::to_string(f);
-    case Kind::String: return "\"" + s + "\"";
+    case Kind::None:
+      return "";
+    case Kind::Bool:
+      return b ? "true" : "false";
+    case Kind::Int:
+      return std::to_string(i);
+    case Kind::Float:
+      return std::to_string(f);
+    case Kind::String:
+      return "\"" + s + "\"";
   }
   return "";
 }
@@ -72,14 +76,20 @@ std::map<std::string, ComponentRegistry::Factory>& factories() {
 }
 }  // namespace
 
-void ComponentRegistry::add(const char* name, Factory f) { factories()[name] = f; }
+void ComponentRegistry::add(const char* name, Factory f) {
+  factories()[name] = f;
+}
 std::shared_ptr<Component> ComponentRegistry::create(const std::string& name) {
   auto it = factories().find(name);
   return it == factories().end() ? nullptr : it->second();
 }
-bool ComponentRegistry::has(const std::string& name) { return factories().count(name) > 0; }
+bool ComponentRegistry::has(const std::string& name) {
+  return factories().count(name) > 0;
+}
 
-Engine& Component::engine() const { return *object_->engine(); }
+Engine& Component::engine() const {
+  return *object_->engine();
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !removed_ && object_ && object_->live();
@@ -115,8 +125,12 @@ GameObject* Component::instantiate(const ObjRef& original, Vec3 position, float 
 void Component::invoke(const std::string& method, float delaySeconds) {
   engine().invoke(this, method, delaySeconds);
 }
-void Component::startRoutine(Routine r) { engine().startRoutine(this, std::move(r)); }
-void Component::stopAllRoutines() { engine().stopRoutines(this); }
+void Component::startRoutine(Routine r) {
+  engine().startRoutine(this, std::move(r));
+}
+void Component::stopAllRoutines() {
+  engine().stopRoutines(this);
+}
 
 // ---- objects ----
 
@@ -135,8 +149,10 @@ void GameObject::setActive(bool on) {
   active_ = on;
   if (!engine_) return;
   bool nowLive = live();
-  if (!wasLive && nowLive) engine_->objectBecameLive(this);
-  else if (wasLive && !nowLive) engine_->objectStoppedLive(this);
+  if (!wasLive && nowLive)
+    engine_->objectBecameLive(this);
+  else if (wasLive && !nowLive)
+    engine_->objectStoppedLive(this);
 }
 
 GameObject* GameObject::findChild(std::string_view name) const {
@@ -199,23 +215,17 @@ Component* GameObject::addComponent(std::shared_ptr<Component> c) {
   c->object_ = this;
   components_.push_back(c);
   Component* raw = c.get();
-  if (engine_ && live()) {
-    // A component added to a live object wakes at once, like one that was there at the load.
-    raw->awoken_ = true;
-    raw->awake();
-    if (raw->enabled_ && !raw->removed_ && live() && !raw->enabledCalled_) {
-      raw->enabledCalled_ = true;
-      engine_->componentEnabled(raw);
-      raw->onEnable();
-    }
-  }
+  // A component added to a live object wakes at once, like one that was there at the load.
+  if (engine_ && live()) engine_->componentAdded(raw);
   return raw;
 }
 
 void GameObject::attachChild(std::shared_ptr<GameObject> c, size_t index) {
   c->parent_ = this;
-  if (index >= children_.size()) children_.push_back(std::move(c));
-  else children_.insert(children_.begin() + static_cast<long>(index), std::move(c));
+  if (index >= children_.size())
+    children_.push_back(std::move(c));
+  else
+    children_.insert(children_.begin() + static_cast<long>(index), std::move(c));
 }
 
 std::shared_ptr<GameObject> GameObject::detachChild(GameObject* c) {

@@ -106,6 +106,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   GameObject* copy_ = nullptr;
   // For a scene definition's object: its copy in the running scene of the current load.
   std::weak_ptr<GameObject> liveCopy_;
+  bool definesScene_ = false;  // an object of a loaded scene definition (not a template)
 };
 
 template <class T>

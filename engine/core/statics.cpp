@@ -1,5 +1,6 @@
 #include "engine/core/statics.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vx {
@@ -11,7 +12,14 @@ std::vector<StaticRegistry::Entry>& registry() {
 }
 }  // namespace
 
-void StaticRegistry::add(Entry e) { registry().push_back(std::move(e)); }
+void StaticRegistry::add(Entry e) {
+  registry().push_back(std::move(e));
+}
+void StaticRegistry::remove(const void* owner) {
+  auto& r = registry();
+  r.erase(std::remove_if(r.begin(), r.end(), [owner](const Entry& e) { return e.owner == owner; }),
+          r.end());
+}
 void StaticRegistry::resetAll() {
   for (auto& e : registry()) e.reset();
 }
@@ -24,15 +32,23 @@ bool StaticRegistry::show(const std::string& name, std::string& out) {
   }
   return false;
 }
-const std::vector<StaticRegistry::Entry>& StaticRegistry::entries() { return registry(); }
+const std::vector<StaticRegistry::Entry>& StaticRegistry::entries() {
+  return registry();
+}
 
-std::string showValue(bool v) { return v ? "true" : "false"; }
-std::string showValue(int v) { return std::to_string(v); }
+std::string showValue(bool v) {
+  return v ? "true" : "false";
+}
+std::string showValue(int v) {
+  return std::to_string(v);
+}
 std::string showValue(float v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
   return buf;
 }
-std::string showValue(const std::string& v) { return v; }
+std::string showValue(const std::string& v) {
+  return v;
+}
 
 }  // namespace vx

@@ -15,8 +15,11 @@ class StaticRegistry {
     std::string name;  // "Class.field"
     std::function<void()> reset;
     std::function<std::string()> show;
+    const void* owner = nullptr;  // the static itself
   };
   static void add(Entry e);
+  // A static that ends (one local to a test) takes its entry with it.
+  static void remove(const void* owner);
   static void resetAll();
   // The value as text ("3", "true", "0.5"), or false when no static has that name.
   static bool show(const std::string& name, std::string& out);
@@ -32,8 +35,10 @@ template <class T>
 class Static {
  public:
   Static(const char* name, T initial) : value_(initial), initial_(initial) {
-    StaticRegistry::add({name, [this] { value_ = initial_; }, [this] { return showValue(value_); }});
+    StaticRegistry::add(
+        {name, [this] { value_ = initial_; }, [this] { return showValue(value_); }, this});
   }
+  ~Static() { StaticRegistry::remove(this); }
   Static(const Static&) = delete;
   Static& operator=(const Static&) = delete;
   operator const T&() const { return value_; }
@@ -54,9 +59,11 @@ template <class T>
 class StaticValue {
  public:
   StaticValue(const char* name, T initial) : value_(initial), initial_(initial) {
-    StaticRegistry::add({name, [this] { value_ = initial_; }, nullptr});
+    StaticRegistry::add({name, [this] { value_ = initial_; }, nullptr, this});
   }
+  ~StaticValue() { StaticRegistry::remove(this); }
   StaticValue(const StaticValue&) = delete;
+  StaticValue& operator=(const StaticValue&) = delete;
   T& ref() { return value_; }
   const T& get() const { return value_; }
   StaticValue& operator=(const T& v) {

@@ -12,8 +12,16 @@ struct Vec2 {
   Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
   Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
   Vec2 operator*(float s) const { return {x * s, y * s}; }
-  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   bool operator==(const Vec2&) const = default;
   float length() const { return std::sqrt(x * x + y * y); }
 };
@@ -46,17 +54,18 @@ struct Affine2 {
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }
   Affine2 operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   // A scale of 0 on an axis (a pinch may set one) has no inverse: such a parent maps every child
-  // point to one line, so the inverse used for setting world positions falls back to identity
-  // scaling on that axis instead of dividing by zero.
+  // point to one line. The inverse used for setting world positions then stands a unit axis at
+  // right angles to the one that keeps its length, so a point still lands exactly along that
+  // axis, and nothing divides by zero.
   Affine2 inverse() const {
     float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return {1, 0, 0, 1, -tx, -ty};
+    if (std::fabs(det) < 1e-12f) return regularized().inverse();
     float id = 1.0f / det;
     Affine2 r{d * id, -b * id, -c * id, a * id, 0, 0};
     r.tx = -(r.a * tx + r.c * ty);
@@ -64,6 +73,23 @@ struct Affine2 {
     return r;
   }
   float rotationDegrees() const { return std::atan2(b, a) * kRadToDeg; }
+
+ private:
+  // The same map with a collapsed axis replaced (see inverse); always invertible.
+  Affine2 regularized() const {
+    Vec2 u{a, b}, v{c, d};
+    float lu = u.length(), lv = v.length();
+    constexpr float kTiny = 1e-6f;
+    if (lu < kTiny && lv < kTiny) {
+      u = {1, 0};
+      v = {0, 1};
+    } else if (lu < kTiny) {
+      u = Vec2{v.y, -v.x} * (1 / lv);
+    } else {
+      v = Vec2{-u.y, u.x} * (1 / lu);  // v collapsed, or both axes along one line
+    }
+    return {u.x, u.y, v.x, v.y, tx, ty};
+  }
 };
 
 }  // namespace vx

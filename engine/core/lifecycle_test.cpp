@@ -1,0 +1,227 @@
+// Objects, components, the live rule, the lifecycle hooks, the start order, the switched-off rule
+// and changes made from inside callbacks.
+#include "engine/core/test_support.h"
+
+namespace vx::test {
+
+VX_REGISTER_COMPONENT(TestProbe);
+VX_REGISTER_COMPONENT(TestPickTarget);
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Lifecycle : public EngineTest {};
+
+TEST_F(Lifecycle, ObjectCarriesNameTagTransformChildrenAndComponents) {
+  load("S", R"({"objects": [
+    {"name": "Root", "tag": "Base", "position": [10, 0], "rotation": 90, "scale": [2, 2],
+     "components": [{"type": "TestProbe", "value": 3}],
+     "children": [{"name": "Arm", "position": [1, 0, 5], "rotation": 10}]}]})");
+  GameObject& root = obj("Root");
+  EXPECT_EQ(root.tag(), "Base");
+  ASSERT_EQ(root.children().size(), 1u);
+  GameObject& arm = *root.child(0);
+  EXPECT_EQ(arm.parent(), &root);
+  EXPECT_EQ(arm.path(), "Root/Arm");
+  // (1, 0) scaled by 2 and turned a quarter: (0, 2), then moved by (10, 0).
+  EXPECT_NEAR(arm.position().x, 10, 1e-4);
+  EXPECT_NEAR(arm.position().y, 2, 1e-4);
+  EXPECT_FLOAT_EQ(arm.position().z, 5);
+  EXPECT_FLOAT_EQ(arm.rotation(), 100);
+  EXPECT_EQ(root.getComponent<TestProbe>()->value, 3);
+  EXPECT_TRUE(root.getComponent<TestProbe>()->enabled());
+  EXPECT_EQ(root.getComponent("TestProbe"), root.getComponent<TestProbe>());
+}
+
+// An object is live when it and all its ancestors are active; only live objects get frames.
+TEST_F(Lifecycle, InactiveAncestorKeepsDescendantsOutOfFramesAndMessages) {
+  load("S", R"({"objects": [{"name": "Top", "children": [
+    {"name": "Mid", "active": false, "children": [
+      {"name": "Leaf", "components": [{"type": "TestProbe"}]}]}]}]})");
+  GameObject& top = obj("Top");
+  GameObject& mid = *top.child(0);
+  GameObject& leaf = *mid.child(0);
+  EXPECT_TRUE(leaf.activeSelf());
+  EXPECT_FALSE(leaf.live());
+  EXPECT_FALSE(leaf.getComponent<TestProbe>()->isActiveAndEnabled());
+  engine.sendMessage(&leaf, "Z");
+  frames(3);
+  EXPECT_EQ(trace(), Lines{});
+
+  mid.setActive(true);
+  EXPECT_TRUE(leaf.live());
+  frames(1);
+  EXPECT_EQ(trace(), (Lines{"Leaf.awake", "Leaf.onEnable", "Leaf.start", "Leaf.fixedUpdate",
+                            "Leaf.update"}));
+  trace().clear();
+  top.setActive(false);
+  frames(2);
+  EXPECT_EQ(trace(), Lines{"Leaf.onDisable"});
+}
+
+// Wake once when first live (also later), enable and disable balanced, start once.
+TEST_F(Lifecycle, HooksRunOnceAndEnableDisableStayBalanced) {
+  load("S", R"({"objects": [{"name": "A", "active": false,
+                             "components": [{"type": "TestProbe"}]}]})");
+  EXPECT_EQ(trace(), Lines{});
+  GameObject* a = nullptr;
+  engine.forEachObject([&](GameObject& o) { a = &o; });
+  ASSERT_NE(a, nullptr);
+  TestProbe* p = a->getComponent<TestProbe>();
+  a->setActive(true);
+  frames(1);
+  a->setActive(false);
+  a->setActive(true);
+  p->setEnabled(false);
+  frames(1);
+  p->setEnabled(true);
+  frames(1);
+  a->setActive(false);
+  EXPECT_EQ(traceOf({"awake", "onEnable", "onDisable", "start"}),
+            (Lines{"A.awake", "A.onEnable", "A.start", "A.onDisable", "A.onEnable", "A.onDisable",
+                   "A.onEnable", "A.onDisable"}));
+  // A disabled component had no frame of its own.
+  EXPECT_EQ(traceOf({"update"}).size(), 2u);
+}
+
+// Scene order, depth first; per component: wake then enable; every wake before any start.
+TEST_F(Lifecycle, StartOrderIsSceneOrderWithEveryWakeFirst) {
+  load("S", R"({"objects": [
+    {"name": "A", "components": [{"type": "TestProbe"}],
+     "children": [{"name": "A1", "components": [{"type": "TestProbe"}, {"type": "TestProbe"}]}]},
+    {"name": "B", "components": [{"type": "TestProbe"}]}]})");
+  EXPECT_EQ(trace(), (Lines{"A.awake", "A.onEnable", "A1.awake", "A1.onEnable", "A1.awake",
+                            "A1.onEnable", "B.awake", "B.onEnable"}));
+  trace().clear();
+  frames(1);
+  EXPECT_EQ(traceOf({"start"}), (Lines{"A.start", "A1.start", "A1.start", "B.start"}));
+  EXPECT_EQ(traceOf({"update"}), (Lines{"A.update", "A1.update", "A1.update", "B.update"}));
+}
+
+// A start that spawns: the spawned object wakes at once and starts in the same frame, before
+// any update.
+TEST_F(Lifecycle, ComponentsSpawnedDuringStartStartBeforeTheFirstUpdate) {
+  reactions()["A"] = [](TestProbe& p, std::string_view hook) {
+    if (hook == "start") p.engine().createObject("New")->addComponent<TestProbe>();
+  };
+  load("S", R"({"objects": [{"name": "A", "components": [{"type": "TestProbe"}]}]})");
+  trace().clear();
+  frames(1);
+  EXPECT_EQ(traceOf({"awake", "start", "update"}),
+            (Lines{"A.start", "New.awake", "New.start", "A.update", "New.update"}));
+}
+
+TEST_F(Lifecycle, ComponentAddedToLiveObjectWakesAtOnceAndStartsNextFrame) {
+  load("S", R"({"objects": [{"name": "A"}]})");
+  frames(1);
+  obj("A").addComponent<TestProbe>();
+  EXPECT_EQ(trace(), (Lines{"A.awake", "A.onEnable"}));
+  frames(1);
+  EXPECT_EQ(traceOf({"start", "update"}), (Lines{"A.start", "A.update"}));
+}
+
+// The switched-off rule: a disabled component does no per-frame or per-step work and gets no
+// pointer events; delayed calls and messages still reach it (they are addressed to it by name).
+TEST_F(Lifecycle, DisabledComponentGetsNoFramesButKeepsCallsAndMessages) {
+  load("S", R"({"objects": [{"name": "A", "components": [
+    {"type": "TestProbe", "enabled": false},
+    {"type": "TestPickTarget", "max": [100, 100]}]}]})");
+  TestProbe& p = *obj("A").getComponent<TestProbe>();
+  EXPECT_EQ(trace(), Lines{"A.awake"});
+  p.invoke("Z", 0);
+  engine.input().mouseDown({5, 5});
+  frames(1, 0.05f);
+  engine.sendMessage(&obj("A"), "Ping", MethodArg::ofInt(1));
+  engine.input().mouseUp({5, 5});
+  frames(2, 0.05f);
+  EXPECT_EQ(trace(), (Lines{"A.awake", "A.Z", "A.Ping1"}));
+  trace().clear();
+  p.setEnabled(true);
+  frames(1, 0.02f);
+  EXPECT_EQ(trace(), (Lines{"A.onEnable", "A.start", "A.fixedUpdate", "A.update"}));
+}
+
+// The rule the engine keeps when a component is destroyed: wake ran, so its end runs too;
+// one that never woke (its object was never live) gets no onDestroy.
+TEST_F(Lifecycle, OnDestroyOnlyForComponentsThatWoke) {
+  load("S", R"({"objects": [{"name": "On", "components": [{"type": "TestProbe"}]},
+                            {"name": "Off", "active": false,
+                             "components": [{"type": "TestProbe"}]}]})");
+  GameObject* off = nullptr;
+  engine.forEachObject([&](GameObject& o) {
+    if (o.name() == "Off") off = &o;
+  });
+  engine.destroy(&obj("On"));
+  engine.destroy(off);
+  frames(1);
+  EXPECT_EQ(traceOf({"onDestroy"}), Lines{"On.onDestroy"});
+  EXPECT_TRUE(engine.roots().empty());
+}
+
+// ---- changes made inside callbacks ----
+
+TEST_F(Lifecycle, SwitchingOwnObjectOffInUpdateStopsItsOtherComponentsThatFrame) {
+  reactions()["A"] = [](TestProbe& p, std::string_view hook) {
+    if (hook == "update" && p.value == 1) p.gameObject().setActive(false);
+  };
+  load("S", R"({"objects": [{"name": "A", "components": [
+    {"type": "TestProbe", "value": 1}, {"type": "TestProbe", "value": 2}]},
+    {"name": "B", "components": [{"type": "TestProbe"}]}]})");
+  trace().clear();
+  frames(3);
+  EXPECT_EQ(traceOf({"update", "onDisable"}),
+            (Lines{"A.update", "A.onDisable", "A.onDisable", "B.update", "B.update", "B.update"}));
+}
+
+TEST_F(Lifecycle, RemovingAComponentWhileItsEventRuns) {
+  reactions()["A"] = [](TestProbe& p, std::string_view hook) {
+    if (hook == "down") p.engine().destroy(&p);
+    if (hook == "update") p.engine().destroy(&p);
+  };
+  load("S", R"({"objects": [{"name": "A", "components": [
+    {"type": "TestProbe"}, {"type": "TestProbe"}, {"type": "TestPickTarget", "max": [50, 50]}]}]})");
+  GameObject& a = obj("A");
+  engine.input().mouseDown({1, 1});
+  frames(1);
+  // Both probes removed themselves on the press: gone at once for getComponent, destroyed at
+  // the end of the frame, and neither got a frame after its removal.
+  EXPECT_EQ(
+      traceOf({"down", "onDisable", "onDestroy", "update", "drag"}),
+      (Lines{"A.down", "A.onDisable", "A.down", "A.onDisable", "A.onDestroy", "A.onDestroy"}));
+  EXPECT_EQ(a.getComponent<TestProbe>(), nullptr);
+  EXPECT_EQ(a.components().size(), 1u);
+  frames(2);
+}
+
+TEST_F(Lifecycle, SpawningAndEnablingDuringTheUpdatePass) {
+  // A's update spawns many objects (the engine's lists grow under the running pass) and
+  // switches C off and on again; B and C keep exactly one update a frame.
+  reactions()["A"] = [](TestProbe& p, std::string_view hook) {
+    if (hook != "update" || p.engine().time().frameCount != 2) return;
+    for (int i = 0; i < 200; ++i) p.engine().createObject("Spawn")->addComponent<TestProbe>();
+    TestProbe* c = p.engine().find("C")->getComponent<TestProbe>();
+    c->setEnabled(false);
+    c->setEnabled(true);
+  };
+  load("S", R"({"objects": [{"name": "A", "components": [{"type": "TestProbe"}]},
+                            {"name": "B", "components": [{"type": "TestProbe"}]},
+                            {"name": "C", "components": [{"type": "TestProbe"}]}]})");
+  frames(4);
+  auto count = [](const std::string& line) {
+    auto all = traceOf({"update"});
+    return std::count(all.begin(), all.end(), line);
+  };
+  EXPECT_EQ(count("A.update"), 4);
+  EXPECT_EQ(count("B.update"), 4);
+  // A component switched on during the pass gets its next update in the next frame: C misses
+  // frame 2 only.
+  EXPECT_EQ(count("C.update"), 3);
+  // The spawned ones start in frame 3 and run frames 3 and 4.
+  EXPECT_EQ(count("Spawn.update"), 400);
+  auto starts = traceOf({"start"});
+  EXPECT_EQ(std::count(starts.begin(), starts.end(), "Spawn.start"), 200);
+}
+
+}  // namespace
+}  // namespace vx::test
