@@ -41,7 +41,8 @@ class Input {
   const Touch* touch(int index) const {
     return index >= 0 && index < touchCount() ? &touches_[index] : nullptr;
   }
-  // The pointer: the first finger on a touch screen, else the mouse.
+  // The pointer: on a touch screen the finger that went down while no finger was the pointer
+  // (once it lifts, the pointer is up until a new finger goes down), else the mouse.
   Vec2 pointerPosition() const { return pointerPos_; }
   bool pointerHeld() const { return pointerHeld_; }
   bool pointerWentDown() const { return pointerDown_; }  // this frame, whether or not it hit
@@ -65,15 +66,22 @@ class Input {
     Vec2 pos, prevPos;
     bool began, ended, canceled, moved;
   };
+  void applyEvents();
+  void collectTouches();
+  void updatePointer();
+
   std::vector<Event> pending_;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
   Vec2 mousePos_;
-  bool mouseHeld_ = false, mouseWasHeld_ = false;
+  bool mouseHeld_ = false;
   Vec2 mousePrev_;
   Vec2 pointerPos_;
   bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false, pointerKnown_ = false;
-  bool pointerWasHeld_ = false, pointerFinger_ = false;
+  bool pointerFinger_ = false;
+  int pointerFingerId_ = -1;   // the finger that is the pointer, -1: none
+  bool lastWasMouse_ = false;  // the latest event came from the mouse, not a finger
+  bool mouseWentDown_ = false, mouseWentUp_ = false;
   Vec3 accel_{0, 0, -1};
 };
 

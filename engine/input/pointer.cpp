@@ -55,9 +55,6 @@ void PointerDispatcher::dispatch() {
     send(h, &Component::onPointerExit);
     hovered_ = ObjRef(underObj);
     send(underObj, &Component::onPointerEnter);
-  } else if (!h && underObj) {
-    hovered_ = ObjRef(underObj);
-    send(underObj, &Component::onPointerEnter);
   }
   GameObject* p = pressed_.get();
   if (p && in.pointerHeld()) send(p, &Component::onPointerDrag);
