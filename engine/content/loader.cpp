@@ -27,12 +27,15 @@ std::string ContentIssue::show() const {
 
 void ContentIssues::add(bool error, std::string file, std::string object, std::string field,
                         std::string message) {
-  issues_.push_back({error, std::move(file), std::move(object), std::move(field), std::move(message)});
+  issues_.push_back(
+      {error, std::move(file), std::move(object), std::move(field), std::move(message)});
 }
-bool ContentIssues::hasErrors() const { return errorCount() > 0; }
+bool ContentIssues::hasErrors() const {
+  return errorCount() > 0;
+}
 int ContentIssues::errorCount() const {
-  return static_cast<int>(std::count_if(issues_.begin(), issues_.end(),
-                                        [](const ContentIssue& i) { return i.error; }));
+  return static_cast<int>(
+      std::count_if(issues_.begin(), issues_.end(), [](const ContentIssue& i) { return i.error; }));
 }
 std::string ContentIssues::show() const {
   std::string s;
@@ -76,13 +79,17 @@ class Builder;
 // Sets a component's fields from its JSON object, recording every key it used.
 class JsonSetter : public FieldVisitor {
  public:
-  JsonSetter(const json& j, Builder& b, Where w) : j_(j), b_(b), where_(std::move(w)) {}
+  // Issues name the field after the component class: "TestProbe.value".
+  JsonSetter(const json& j, Builder& b, Where w, std::string type)
+      : j_(j), b_(b), where_(std::move(w)), prefix_(std::move(type) + ".") {}
   std::set<std::string> used;
 
   void visit(const char* n, bool& v) override {
     if (const json* x = get(n)) {
-      if (x->is_boolean()) v = x->get<bool>();
-      else bad(n, "expected true or false, got " + describe(*x));
+      if (x->is_boolean())
+        v = x->get<bool>();
+      else
+        bad(n, "expected true or false, got " + describe(*x));
     }
   }
   void visit(const char* n, int& v) override {
@@ -93,8 +100,10 @@ class JsonSetter : public FieldVisitor {
   }
   void visit(const char* n, std::string& v) override {
     if (const json* x = get(n)) {
-      if (x->is_string()) v = x->get<std::string>();
-      else bad(n, "expected a string, got " + describe(*x));
+      if (x->is_string())
+        v = x->get<std::string>();
+      else
+        bad(n, "expected a string, got " + describe(*x));
     }
   }
   void visit(const char* n, Vec2& v) override {
@@ -128,8 +137,10 @@ class JsonSetter : public FieldVisitor {
     if (const json* x = array(n)) {
       v.assign(x->size(), "");
       for (size_t i = 0; i < x->size(); ++i) {
-        if ((*x)[i].is_string()) v[i] = (*x)[i].get<std::string>();
-        else bad(item(n, i), "expected a string, got " + describe((*x)[i]));
+        if ((*x)[i].is_string())
+          v[i] = (*x)[i].get<std::string>();
+        else
+          bad(item(n, i), "expected a string, got " + describe((*x)[i]));
       }
     }
   }
@@ -165,8 +176,10 @@ class JsonSetter : public FieldVisitor {
   void readInt(const std::string& n, const json& x, int& v) {
     if (x.is_number_integer()) {
       auto big = x.get<long long>();
-      if (big < INT_MIN || big > INT_MAX) bad(n, "out of range for a 32-bit integer: " + describe(x));
-      else v = static_cast<int>(big);
+      if (big < INT_MIN || big > INT_MAX)
+        bad(n, "out of range for a 32-bit integer: " + describe(x));
+      else
+        v = static_cast<int>(big);
     } else if (x.is_number_unsigned()) {
       bad(n, "out of range for a 32-bit integer: " + describe(x));
     } else {
@@ -174,8 +187,10 @@ class JsonSetter : public FieldVisitor {
     }
   }
   void readFloat(const std::string& n, const json& x, float& v) {
-    if (x.is_number()) v = x.get<float>();
-    else bad(n, "expected a number, got " + describe(x));
+    if (x.is_number())
+      v = x.get<float>();
+    else
+      bad(n, "expected a number, got " + describe(x));
   }
   void readVec(const char* n, const json& x, float* a, float* b, float* c) {
     size_t max = c ? 3 : 2;
@@ -194,7 +209,8 @@ class JsonSetter : public FieldVisitor {
   }
   void readColor(const char* n, const json& x, Color& v) {
     if (x.is_string()) {
-      if (!parseHexColor(x.get<std::string>(), v)) bad(n, "expected \"#rrggbb\" or \"#rrggbbaa\", got " + describe(x));
+      if (!parseHexColor(x.get<std::string>(), v))
+        bad(n, "expected \"#rrggbb\" or \"#rrggbbaa\", got " + describe(x));
       return;
     }
     if (!x.is_array() || x.size() < 3 || x.size() > 4) {
@@ -213,9 +229,12 @@ class JsonSetter : public FieldVisitor {
   }
   void readPicture(const std::string& n, const json& x, Picture& v);
 
+  std::string field(const std::string& n) const { return prefix_ + n; }
+
   const json& j_;
   Builder& b_;
   Where where_;
+  std::string prefix_;
 };
 
 class Builder {
@@ -256,8 +275,15 @@ class Builder {
         for (auto& o : *it) {
           auto obj = build(file, o, parentPath);
           if (!obj) continue;
-          if (parent) attach(parent, obj);
-          else def_.roots.push_back(obj);
+          if (parent) {
+            // Files that hang objects under one parent share its children's names.
+            if (parent->findChild(obj->name()))
+              issues_.add(true, file, parentPath + "/" + obj->name(), "name",
+                          "two children of one object share this name (paths would be ambiguous)");
+            attach(parent, obj);
+          } else {
+            def_.roots.push_back(obj);
+          }
         }
       }
     }
@@ -270,7 +296,8 @@ class Builder {
             issues_.add(true, file, "@" + name, "", "a template of this name already exists");
             continue;
           }
-          auto obj = build(file, o, "@");
+          // Paths into a template start with its name in the file: "@Success/Sound".
+          auto obj = build(file, o, "", "@" + name);
           if (obj) def_.templates[name] = obj;
         }
       }
@@ -330,21 +357,24 @@ class Builder {
  private:
   static void attach(GameObject* parent, std::shared_ptr<GameObject> child);
 
+  // An object and its subtree; its path is parentPath/name, or ownPath when given (templates).
   std::shared_ptr<GameObject> build(const std::string& file, const json& j,
-                                    const std::string& parentPath) {
+                                    const std::string& parentPath,
+                                    const std::string& ownPath = {}) {
     if (!j.is_object()) {
       issues_.add(true, file, parentPath, "", "expected an object, got " + describe(j));
       return nullptr;
     }
     auto nameIt = j.find("name");
     if (nameIt == j.end() || !nameIt->is_string() || nameIt->get<std::string>().empty()) {
-      issues_.add(true, file, parentPath, "name", "every object needs a name");
+      issues_.add(true, file, ownPath.empty() ? parentPath : ownPath, "name",
+                  "every object needs a name");
       return nullptr;
     }
     std::string name = nameIt->get<std::string>();
-    std::string path = parentPath.empty() ? name
-                       : parentPath == "@" ? "@" + name
-                                           : parentPath + "/" + name;
+    std::string path = !ownPath.empty()     ? ownPath
+                       : parentPath.empty() ? name
+                                            : parentPath + "/" + name;
     if (name.find('/') != std::string::npos)
       issues_.add(true, file, path, "name", "an object name cannot contain '/'");
     auto o = std::make_shared<GameObject>(name);
@@ -352,14 +382,20 @@ class Builder {
     for (auto& [key, v] : j.items()) {
       if (key == "name" || key == "components" || key == "children") continue;
       if (key == "tag") {
-        if (v.is_string()) o->setTag(v.get<std::string>());
-        else issues_.add(true, file, path, key, "expected a string");
+        if (v.is_string())
+          o->setTag(v.get<std::string>());
+        else
+          issues_.add(true, file, path, key, "expected a string");
       } else if (key == "layer") {
-        if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < 32) o->setLayer(v.get<int>());
-        else issues_.add(true, file, path, key, "expected a layer number 0..31");
+        if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < 32)
+          o->setLayer(v.get<int>());
+        else
+          issues_.add(true, file, path, key, "expected a layer number 0..31");
       } else if (key == "active") {
-        if (v.is_boolean()) o->setActive(v.get<bool>());
-        else issues_.add(true, file, path, key, "expected true or false");
+        if (v.is_boolean())
+          o->setActive(v.get<bool>());
+        else
+          issues_.add(true, file, path, key, "expected true or false");
       } else if (key == "position" || key == "scale") {
         Vec3 p = key == "scale" ? Vec3{1, 1, 1} : Vec3{};
         bool ok = v.is_array() && v.size() >= 2 && v.size() <= 3;
@@ -371,17 +407,22 @@ class Builder {
         p.x = v[0].get<float>();
         p.y = v[1].get<float>();
         if (v.size() == 3) p.z = v[2].get<float>();
-        if (key == "position") o->setLocalPosition(p);
-        else o->setLocalScale(p);
+        if (key == "position")
+          o->setLocalPosition(p);
+        else
+          o->setLocalScale(p);
       } else if (key == "rotation") {
-        if (v.is_number()) o->setLocalRotation(v.get<float>());
-        else issues_.add(true, file, path, key, "expected degrees");
+        if (v.is_number())
+          o->setLocalRotation(v.get<float>());
+        else
+          issues_.add(true, file, path, key, "expected degrees");
       } else {
         issues_.add(true, file, path, key, "unknown key of an object");
       }
     }
     if (auto it = j.find("components"); it != j.end()) {
-      if (!it->is_array()) issues_.add(true, file, path, "components", "expected a list");
+      if (!it->is_array())
+        issues_.add(true, file, path, "components", "expected a list");
       else
         for (auto& c : *it) addComponent(*o, c, w);
     }
@@ -415,13 +456,15 @@ class Builder {
       return;
     }
     Where cw{w.file, w.object};
-    JsonSetter setter(j, *this, {w.file, w.object});
+    JsonSetter setter(j, *this, {w.file, w.object}, type);
     c->fields(setter);
     for (auto& [key, v] : j.items()) {
       if (key == "type") continue;
       if (key == "enabled") {
-        if (v.is_boolean()) c->setEnabled(v.get<bool>());
-        else issues_.add(true, w.file, w.object, type + ".enabled", "expected true or false");
+        if (v.is_boolean())
+          c->setEnabled(v.get<bool>());
+        else
+          issues_.add(true, w.file, w.object, type + ".enabled", "expected true or false");
         continue;
       }
       if (!setter.used.count(key))
@@ -435,7 +478,11 @@ class Builder {
     const std::string& m = p.binding->method;
     for (auto& c : target.components()) {
       if (const MethodEntry* e = findMethod(c->methods(), m)) {
-        if (e->arg != p.binding->arg.kind)
+        MethodArg& arg = p.binding->arg;
+        // A whole number is a fine value for a number argument (an editor writes 2 for 2.0).
+        if (e->arg == MethodArg::Kind::Float && arg.kind == MethodArg::Kind::Int)
+          arg = MethodArg::ofFloat(static_cast<float>(arg.i));
+        if (e->arg != arg.kind)
           issues_.add(true, p.where.file, p.where.object, p.field,
                       "the argument of " + m + " on \"" + p.path + "\" has the wrong type");
         return;
@@ -515,8 +562,8 @@ void Builder::attach(GameObject* parent, std::shared_ptr<GameObject> child) {
   SceneBuilder::attach(parent, std::move(child));
 }
 
-void JsonSetter::bad(const std::string& field, const std::string& message) {
-  b_.issues().add(true, where_.file, where_.object, field, message);
+void JsonSetter::bad(const std::string& name, const std::string& message) {
+  b_.issues().add(true, where_.file, where_.object, field(name), message);
 }
 
 void JsonSetter::readPicture(const std::string& n, const json& x, Picture& v) {
@@ -548,15 +595,19 @@ void JsonSetter::visit(const char* n, SoundClip& v) {
 void JsonSetter::visit(const char* n, ObjRef& v) {
   const json* x = get(n);
   if (!x || x->is_null()) return;
-  if (!x->is_string()) bad(n, "expected an object path, got " + describe(*x));
-  else b_.refObj(where_, n, x->get<std::string>(), &v);
+  if (!x->is_string())
+    bad(n, "expected an object path, got " + describe(*x));
+  else
+    b_.refObj(where_, field(n), x->get<std::string>(), &v);
 }
 
 void JsonSetter::visit(const char* n, CompRefBase& v) {
   const json* x = get(n);
   if (!x || x->is_null()) return;
-  if (!x->is_string()) bad(n, "expected the path of an object with a " + std::string(v.expected()));
-  else b_.refComp(where_, n, x->get<std::string>(), &v);
+  if (!x->is_string())
+    bad(n, "expected the path of an object with a " + std::string(v.expected()));
+  else
+    b_.refComp(where_, field(n), x->get<std::string>(), &v);
 }
 
 void JsonSetter::visit(const char* n, std::vector<ObjRef>& v) {
@@ -565,8 +616,10 @@ void JsonSetter::visit(const char* n, std::vector<ObjRef>& v) {
   v.assign(x->size(), ObjRef());
   for (size_t i = 0; i < x->size(); ++i) {
     if ((*x)[i].is_null()) continue;
-    if (!(*x)[i].is_string()) bad(item(n, i), "expected an object path");
-    else b_.refObj(where_, item(n, i), (*x)[i].get<std::string>(), &v[i]);
+    if (!(*x)[i].is_string())
+      bad(item(n, i), "expected an object path");
+    else
+      b_.refObj(where_, field(item(n, i)), (*x)[i].get<std::string>(), &v[i]);
   }
 }
 
@@ -576,8 +629,10 @@ void JsonSetter::visit(const char* n, CompRefListBase& v) {
   v.resize(x->size());
   for (size_t i = 0; i < x->size(); ++i) {
     if ((*x)[i].is_null()) continue;
-    if (!(*x)[i].is_string()) bad(item(n, i), "expected an object path");
-    else b_.refComp(where_, item(n, i), (*x)[i].get<std::string>(), &v.at(i));
+    if (!(*x)[i].is_string())
+      bad(item(n, i), "expected an object path");
+    else
+      b_.refComp(where_, field(item(n, i)), (*x)[i].get<std::string>(), &v.at(i));
   }
 }
 
@@ -588,8 +643,8 @@ void JsonSetter::visit(const char* n, std::vector<Binding>& v) {
   for (size_t i = 0; i < x->size(); ++i) {
     const json& b = (*x)[i];
     std::string f = item(n, i);
-    if (!b.is_object() || !b.contains("target") || !b["target"].is_string() || !b.contains("method") ||
-        !b["method"].is_string()) {
+    if (!b.is_object() || !b.contains("target") || !b["target"].is_string() ||
+        !b.contains("method") || !b["method"].is_string()) {
       bad(f, "expected {\"target\": PATH, \"method\": NAME, \"arg\": value}");
       continue;
     }
@@ -599,13 +654,18 @@ void JsonSetter::visit(const char* n, std::vector<Binding>& v) {
     }
     v[i].method = b["method"].get<std::string>();
     if (auto a = b.find("arg"); a != b.end()) {
-      if (a->is_boolean()) v[i].arg = MethodArg::ofBool(a->get<bool>());
-      else if (a->is_number_integer()) v[i].arg = MethodArg::ofInt(a->get<int>());
-      else if (a->is_number()) v[i].arg = MethodArg::ofFloat(a->get<float>());
-      else if (a->is_string()) v[i].arg = MethodArg::ofString(a->get<std::string>());
-      else bad(f, "an argument is a bool, number or string");
+      if (a->is_boolean())
+        v[i].arg = MethodArg::ofBool(a->get<bool>());
+      else if (a->is_number_integer())
+        v[i].arg = MethodArg::ofInt(a->get<int>());
+      else if (a->is_number())
+        v[i].arg = MethodArg::ofFloat(a->get<float>());
+      else if (a->is_string())
+        v[i].arg = MethodArg::ofString(a->get<std::string>());
+      else
+        bad(f, "an argument is a bool, number or string");
     }
-    b_.refBinding(where_, f, b["target"].get<std::string>(), &v[i]);
+    b_.refBinding(where_, field(f), b["target"].get<std::string>(), &v[i]);
   }
 }
 
@@ -613,7 +673,8 @@ void JsonSetter::visit(const char* n, std::vector<Binding>& v) {
 bool naturalLess(const std::string& a, const std::string& b) {
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
-    if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+    if (std::isdigit(static_cast<unsigned char>(a[i])) &&
+        std::isdigit(static_cast<unsigned char>(b[j]))) {
       size_t i2 = i, j2 = j;
       while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2]))) ++i2;
       while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2]))) ++j2;
@@ -630,7 +691,8 @@ bool naturalLess(const std::string& a, const std::string& b) {
       ++j;
     }
   }
-  return a.size() - i < b.size() - j;
+  if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+  return a < b;  // "01" and "1" compare equal above: keep a fixed order between them
 }
 
 }  // namespace
@@ -706,7 +768,8 @@ std::shared_ptr<SceneDef> ContentLoader::loadScene(const std::string& indexPath,
       continue;
     }
     auto names = expand(dir, f.get<std::string>());
-    if (names.empty()) issues.add(true, indexPath, "", "files", "\"" + f.get<std::string>() + "\" matches no file");
+    if (names.empty())
+      issues.add(true, indexPath, "", "files", "\"" + f.get<std::string>() + "\" matches no file");
     for (auto& name : names) {
       json j;
       std::string full = (fs::path(dir) / name).string();

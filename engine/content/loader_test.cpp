@@ -1,0 +1,304 @@
+// Content loading: a valid file set builds the expected tree; every broken file is reported as
+// file, object path and field.
+#include "engine/content/loader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/core/test_support.h"
+
+namespace vx {
+namespace {
+
+using nlohmann::json;
+using test::TestProbe;
+
+// A button-like component: bindings, a colour, a picture, a sound and a list of numbers, with
+// its own check (a negative delay is an error).
+class TestLoaderButton : public Component {
+  VX_COMPONENT(TestLoaderButton)
+ public:
+  std::vector<Binding> onClick;
+  Color tint;
+  Picture picture;
+  SoundClip sound;
+  std::vector<int> numbers;
+  bool flag = false;
+  Vec3 offset;
+  float delay = 0;
+  void fields(FieldVisitor& f) override {
+    f("onClick", onClick);
+    f("tint", tint);
+    f("picture", picture);
+    f("sound", sound);
+    f("numbers", numbers);
+    f("flag", flag);
+    f("offset", offset);
+    f("delay", delay);
+  }
+  void check(ComponentCheck& c) const override {
+    if (delay < 0) c.error("delay", "a delay cannot be negative");
+  }
+};
+VX_REGISTER_COMPONENT(TestLoaderButton);
+
+using Files = std::vector<std::pair<std::string, json>>;
+
+std::shared_ptr<SceneDef> build(const Files& files, ContentIssues& issues) {
+  ContentLoader loader;
+  loader.setPictures({"apple", "pear"});
+  loader.setSounds({"tap"});
+  return loader.buildScene("Game", files, issues);
+}
+
+TEST(ContentLoader, ValidFilesBuildTheExpectedTree) {
+  Files files = {
+      {"main.json", json::parse(R"({
+        "objects": [
+          {"name": "Canvas", "children": [
+             {"name": "Map", "tag": "Panel", "layer": 5, "active": false, "position": [1, 2, 3],
+              "rotation": 45, "scale": [2, 3],
+              "components": [
+                {"type": "TestProbe", "value": -4, "speed": 2, "label": "Ôîíîâàÿ Ìóçûêà",
+                 "target": "Levels", "peer": "Canvas/Map", "targets": ["Levels", null],
+                 "peers": ["Canvas/Map"]},
+                {"type": "TestLoaderButton", "enabled": false, "tint": "#ff000080",
+                 "picture": "apple", "sound": "tap", "numbers": [1, 2, 3], "flag": true,
+                 "offset": [1, 2], "delay": 0.5,
+                 "onClick": [{"target": "Canvas/Map", "method": "Ping", "arg": 3},
+                             {"target": "@Success/Sound", "method": "Z"}]}]}]},
+          {"name": "Levels"}],
+        "templates": {"Success": {"name": "Marker", "children": [
+          {"name": "Sound", "components": [{"type": "TestProbe", "target": "@Success"}]}]}}})")},
+      {"levels/1.json", json::parse(R"({"parent": "Levels", "objects": [
+          {"name": "Level 1", "components": [{"type": "TestProbe", "target": "Levels/Level 2"}]}]})")},
+      {"levels/2.json", json::parse(R"({"parent": "Levels", "objects": [{"name": "Level 2"}]})")},
+  };
+  ContentIssues issues;
+  auto def = build(files, issues);
+  ASSERT_FALSE(issues.hasErrors()) << issues.show();
+  ASSERT_EQ(def->roots.size(), 2u);
+  GameObject& canvas = *def->roots[0];
+  GameObject& map = *canvas.findChild("Map");
+  EXPECT_EQ(map.path(), "Canvas/Map");
+  EXPECT_EQ(map.tag(), "Panel");
+  EXPECT_EQ(map.layer(), 5);
+  EXPECT_FALSE(map.activeSelf());
+  EXPECT_EQ(map.localPosition(), (Vec3{1, 2, 3}));
+  EXPECT_FLOAT_EQ(map.localRotation(), 45);
+  EXPECT_EQ(map.localScale(), (Vec3{2, 3, 1}));
+  EXPECT_FALSE(map.inScene());
+
+  auto* p = map.getComponent<TestProbe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->value, -4);
+  EXPECT_FLOAT_EQ(p->speed, 2);
+  EXPECT_EQ(p->label, "Ôîíîâàÿ Ìóçûêà");
+  GameObject& levels = *def->roots[1];
+  EXPECT_EQ(p->target.get(), &levels);
+  EXPECT_EQ(p->peer.get(), p);
+  ASSERT_EQ(p->targets.size(), 2u);
+  EXPECT_EQ(p->targets[0].get(), &levels);
+  EXPECT_EQ(p->targets[1].get(), nullptr);
+  EXPECT_EQ(p->peers[0], p);
+
+  auto* b = map.getComponent<TestLoaderButton>();
+  ASSERT_NE(b, nullptr);
+  EXPECT_FALSE(b->enabled());
+  EXPECT_FLOAT_EQ(b->tint.r, 1);
+  EXPECT_FLOAT_EQ(b->tint.g, 0);
+  EXPECT_NEAR(b->tint.a, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(b->picture.name, "apple");
+  EXPECT_EQ(b->sound.name, "tap");
+  EXPECT_EQ(b->numbers, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(b->flag);
+  EXPECT_EQ(b->offset, (Vec3{1, 2, 0}));
+  ASSERT_EQ(b->onClick.size(), 2u);
+  EXPECT_EQ(b->onClick[0].target.get(), &map);
+  EXPECT_EQ(b->onClick[0].method, "Ping");
+  EXPECT_EQ(b->onClick[0].arg.kind, MethodArg::Kind::Int);
+  EXPECT_EQ(b->onClick[0].arg.i, 3);
+
+  // Templates by their name in the file, and their parts.
+  ASSERT_EQ(def->templates.count("Success"), 1u);
+  GameObject& success = *def->templates["Success"];
+  EXPECT_EQ(success.name(), "Marker");
+  GameObject& sound = *success.findChild("Sound");
+  EXPECT_EQ(b->onClick[1].target.get(), &sound);
+  EXPECT_EQ(sound.getComponent<TestProbe>()->target.get(), &success);
+
+  // Objects of later files hang under the object an earlier file made, in file order.
+  ASSERT_EQ(levels.children().size(), 2u);
+  EXPECT_EQ(levels.child(0)->name(), "Level 1");
+  EXPECT_EQ(levels.child(1)->name(), "Level 2");
+  EXPECT_EQ(levels.child(0)->getComponent<TestProbe>()->target.get(), levels.child(1));
+}
+
+// Each broken file: the issue names the file, the object path and the field.
+TEST(ContentLoader, EveryProblemIsReportedWithFileObjectAndField) {
+  struct Case {
+    const char* what;
+    const char* json;
+    const char* object;
+    const char* field;
+    const char* message;  // a part of the message
+  };
+  const Case cases[] = {
+      {"unknown component class",
+       R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "A", "Nope",
+       "unknown component class"},
+      {"unknown field",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "valu": 1}]}]})", "A",
+       "TestProbe.valu", "unknown field"},
+      {"string for a number",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "value": "3"}]}]})", "A",
+       "TestProbe.value", "whole number"},
+      {"fraction for a whole number",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "value": 1.5}]}]})", "A",
+       "TestProbe.value", "whole number"},
+      {"number out of range",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "value": 4294967296}]}]})",
+       "A", "TestProbe.value", "32-bit"},
+      {"number for a bool",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestLoaderButton", "flag": 1}]}]})",
+       "A", "TestLoaderButton.flag", "true or false"},
+      {"short vector",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestLoaderButton", "offset": [1]}]}]})",
+       "A", "TestLoaderButton.offset", "expected [x, y"},
+      {"bad colour",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestLoaderButton", "tint": "#ff00"}]}]})",
+       "A", "TestLoaderButton.tint", "#rrggbb"},
+      {"list item of the wrong type",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestLoaderButton", "numbers": [1, "x"]}]}]})",
+       "A", "TestLoaderButton.numbers[1]", "whole number"},
+      {"unknown picture",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestLoaderButton", "picture": "plum"}]}]})",
+       "A", "TestLoaderButton.picture", "no picture \"plum\""},
+      {"unknown sound",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestLoaderButton", "sound": "boom"}]}]})",
+       "A", "TestLoaderButton.sound", "no sound \"boom\""},
+      {"reference to nothing",
+       R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "TestProbe", "target": "A/C"}]}]}]})",
+       "A/B", "TestProbe.target", "no object \"C\""},
+      {"reference to nothing in a list",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "targets": ["A", "Z"]}]}]})",
+       "A", "TestProbe.targets[1]", "no object \"Z\""},
+      {"component reference to an object without it",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "peer": "B"}]}, {"name": "B"}]})",
+       "A", "TestProbe.peer", "has no TestProbe"},
+      {"ambiguous sibling names",
+       R"({"objects": [{"name": "A", "children": [{"name": "Twin"}, {"name": "Twin"}]}]})",
+       "A/Twin", "name", "share this name"},
+      {"ambiguous root names",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "target": "R"}]}, {"name": "R"}, {"name": "R"}]})",
+       "A", "TestProbe.target", "more than one"},
+      {"reference into a missing template",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "target": "@Gone/Lid"}]}]})",
+       "A", "TestProbe.target", "no template \"Gone\""},
+      {"reference to a missing part of a template",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "target": "@T/Nope"}]}],
+                                                      "templates": {"T": {"name": "T", "children": [{"name": "Lid"}]}}})",
+       "A", "TestProbe.target", "no object \"Nope\""},
+      {"a problem inside a template",
+       R"({"templates": {"Win": {"name": "Marker", "children": [{"name": "Lid", "components": [{"type": "TestProbe", "value": true}]}]}}})",
+       "@Win/Lid", "TestProbe.value", "whole number"},
+      {"binding to a method nobody has",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe"}, {"type": "TestLoaderButton", "onClick": [{"target": "A", "method": "Pong"}]}]}]})",
+       "A", "TestLoaderButton.onClick[0]", "no component on \"A\" has a method \"Pong\""},
+      {"binding argument of the wrong type",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe"}, {"type": "TestLoaderButton", "onClick": [{"target": "A", "method": "Ping", "arg": "three"}]}]}]})",
+       "A", "TestLoaderButton.onClick[0]", "wrong type"},
+      {"binding without its argument",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe"}, {"type": "TestLoaderButton", "onClick": [{"target": "A", "method": "Toggle"}]}]}]})",
+       "A", "TestLoaderButton.onClick[0]", "wrong type"},
+      {"binding to nothing",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestLoaderButton", "onClick": [{"target": "Q", "method": "Z"}]}]}]})",
+       "A", "TestLoaderButton.onClick[0]", "no object \"Q\""},
+      {"a component's own check",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestLoaderButton", "delay": -1}]}]})",
+       "A", "delay", "negative"},
+      {"unknown key of an object", R"({"objects": [{"name": "A", "colour": 1}]})", "A", "colour",
+       "unknown key"},
+      {"object without a name", R"({"objects": [{"name": "A", "children": [{"tag": "x"}]}]})", "A",
+       "name", "needs a name"},
+      {"parent that does not exist", R"({"parent": "Levels/None", "objects": [{"name": "A"}]})", "",
+       "parent", "no object \"Levels\""},
+      {"disabled flag of the wrong type",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "enabled": "no"}]}]})",
+       "A", "TestProbe.enabled", "true or false"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ContentIssues issues;
+    build({{"levels/7.json", json::parse(c.json)}}, issues);
+    ASSERT_EQ(issues.errorCount(), 1) << issues.show();
+    const ContentIssue& i = issues.all()[0];
+    EXPECT_EQ(i.file, "levels/7.json");
+    EXPECT_EQ(i.object, c.object);
+    EXPECT_EQ(i.field, c.field);
+    EXPECT_NE(i.message.find(c.message), std::string::npos) << i.message;
+    EXPECT_NE(i.show().find("levels/7.json"), std::string::npos);
+  }
+}
+
+// Objects that several files hang under one parent must not share a name there either.
+TEST(ContentLoader, SiblingNamesClashAcrossFiles) {
+  ContentIssues issues;
+  build({{"main.json", json::parse(R"({"objects": [{"name": "Levels"}]})")},
+         {"levels/1.json", json::parse(R"({"parent": "Levels", "objects": [{"name": "Level"}]})")},
+         {"levels/2.json", json::parse(R"({"parent": "Levels", "objects": [{"name": "Level"}]})")}},
+        issues);
+  ASSERT_EQ(issues.errorCount(), 1) << issues.show();
+  EXPECT_EQ(issues.all()[0].file, "levels/2.json");
+  EXPECT_EQ(issues.all()[0].object, "Levels/Level");
+  EXPECT_EQ(issues.all()[0].field, "name");
+}
+
+TEST(ContentLoader, NumberArgumentOfAFloatMethodMayBeWhole) {
+  ContentIssues issues;
+  build({{"main.json", json::parse(R"({"objects": [{"name": "A", "components": [
+                      {"type": "TestProbe"},
+                      {"type": "TestLoaderButton", "onClick": [{"target": "A", "method": "Ping", "arg": 2}]}]}]})")}},
+        issues);
+  EXPECT_FALSE(issues.hasErrors()) << issues.show();
+}
+
+// File patterns expand in natural order: 2 before 10.
+TEST(ContentLoader, PatternsExpandInNaturalOrder) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("vx_loader_test_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "levels");
+  for (const char* n : {"10.json", "2.json", "1.json", "level 3.json", "level 21.json",
+                        "level 100.json", "notes.txt", "0.json"})
+    std::ofstream(dir / "levels" / n) << "{}";
+  auto got = ContentLoader::expand(dir.string(), "levels/*.json");
+  EXPECT_EQ(got, (std::vector<std::string>{"levels/0.json", "levels/1.json", "levels/2.json",
+                                           "levels/10.json", "levels/level 3.json",
+                                           "levels/level 21.json", "levels/level 100.json"}));
+  EXPECT_EQ(ContentLoader::expand(dir.string(), "levels/level *.json").size(), 3u);
+  EXPECT_EQ(ContentLoader::expand(dir.string(), "main.json"),
+            std::vector<std::string>{"main.json"});
+
+  // The index file: every file read, a pattern that matches nothing is an error.
+  std::ofstream(dir / "Game.scene.json")
+      << R"({"name": "Game", "files": ["levels/*.json", "missing/*.json"]})";
+  ContentIssues issues;
+  auto def = ContentLoader().loadScene((dir / "Game.scene.json").string(), issues);
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(issues.errorCount(), 1) << issues.show();
+  EXPECT_NE(issues.show().find("matches no file"), std::string::npos);
+
+  std::ofstream(dir / "broken.json") << "{\"objects\": [";
+  ContentIssues broken;
+  json j;
+  EXPECT_FALSE(ContentLoader::readJsonFile((dir / "broken.json").string(), j, broken));
+  EXPECT_NE(broken.show().find("not valid JSON"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vx
