@@ -1,0 +1,66 @@
+#include "platform/headless/scenario/scenario.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/issues.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/scenario/scenario_session.h"
+#include "platform/host/game_host.h"
+
+namespace vx {
+
+ScenarioRunner::ScenarioRunner(std::string contentDir, std::string prefsPath)
+    : contentDir_(std::move(contentDir)), prefsPath_(std::move(prefsPath)) {}
+
+ScenarioResult ScenarioRunner::runFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ScenarioResult r;
+    r.name = path;
+    r.failures.push_back(path + ": cannot be read");
+    if (out_) *out_ << r.failures.back() << std::endl;
+    return r;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return runText(path, text.str());
+}
+
+ScenarioResult ScenarioRunner::runText(const std::string& name, const std::string& text) {
+  ScenarioSession session(name, contentDir_, prefsPath_, out_);
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) session.runLine(number, line);
+  session.finish();
+  return session.result();
+}
+
+int runScenarioFiles(const std::vector<std::string>& files, const std::string& contentDir,
+                     const std::string& prefsPath, std::ostream& out) {
+  ScenarioRunner runner(contentDir, prefsPath);
+  runner.setOutput(&out);
+  int passed = 0, failed = 0;
+  for (const std::string& f : files) {
+    if (runner.runFile(f).passed())
+      ++passed;
+    else
+      ++failed;
+  }
+  out << passed << " passed, " << failed << " failed" << std::endl;
+  return failed == 0 ? 0 : 1;
+}
+
+int checkContent(const std::string& contentDir, std::ostream& out) {
+  HeadlessDevice device;
+  HeadlessAudio audio;
+  GameHost host(device, audio);
+  ContentIssues issues;
+  bool ok = host.loadContent(contentDir, issues);
+  for (const ContentIssue& i : issues.all()) out << i.show() << "\n";
+  out.flush();
+  return ok && !issues.hasErrors() ? 0 : 1;
+}
+
+}  // namespace vx

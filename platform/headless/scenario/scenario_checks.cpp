@@ -1,0 +1,344 @@
+// Checks: what a player, the store or the phone would see now. A check that does not hold
+// prints "FILE:LINE: expected ..., got ..." and the scenario goes on.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "platform/headless/scenario/field_reader.h"
+#include "platform/headless/scenario/scenario_session.h"
+
+namespace vx {
+
+namespace {
+
+std::string show(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+bool near(double a, double b, double tolerance) {
+  return std::fabs(a - b) <= tolerance;
+}
+
+// Numbers compare as numbers ("0.5" is "0.50"), everything else as text.
+bool sameValue(const std::string& want, const std::string& got) {
+  double a, b;
+  if (parseNumber(want, a) && parseNumber(got, b))
+    return near(a, b, 1e-6 * std::max({1.0, std::fabs(a), std::fabs(b)}));
+  return want == got;
+}
+
+// A Text's words as shown: the Text on the object, else an input field's text, else the first
+// Text below it (a button's label).
+const Text* textOf(const GameObject& o) {
+  if (auto* t = o.getComponent<Text>()) return t;
+  return o.getComponentInChildren<Text>();
+}
+
+}  // namespace
+
+void ScenarioSession::cmdExpect(const Words& w) {
+  if (w.size() < 2) {
+    fail("usage: expect WHAT ...");
+    return;
+  }
+  const std::string& what = w[1].text;
+  if (what == "pref")
+    expectPref(w);
+  else if (what == "static")
+    expectStatic(w);
+  else if (what == "live")
+    expectLive(w, false);
+  else if (what == "active")
+    expectLive(w, true);
+  else if (what == "text")
+    expectText(w, false);
+  else if (what == "fontsize")
+    expectText(w, true);
+  else if (what == "sprite")
+    expectSprite(w);
+  else if (what == "markers")
+    expectMarkers(w);
+  else if (what == "loads") {
+    if (needProcess("expect loads")) expectCount(w, "loads", host_.engine().sceneLoads());
+  } else if (what == "vibrations") {
+    expectCount(w, "vibrations", device_.vibrations);
+  } else if (what == "timescale") {
+    if (needProcess("expect timescale"))
+      expectNumber(w, "timescale", host_.engine().time().timeScale);
+  } else if (what == "volume") {
+    if (needProcess("expect volume"))
+      expectNumber(w, "volume", host_.engine().audio().globalVolume());
+  } else if (what == "url")
+    expectUrl(w);
+  else if (what == "log")
+    expectLog(w, true);
+  else if (what == "no-log")
+    expectLog(w, false);
+  else if (what == "position" || what == "rotation" || what == "scale")
+    expectTransform(w);
+  else if (what == "file")
+    expectFile(w);
+  // The advertising service arrives with its feature.
+  else if (what == "consent" || what == "ads")
+    fail("not available yet: expect " + what);
+  else
+    fail("unknown check \"expect " + what + "\"");
+}
+
+void ScenarioSession::expectPref(const Words& w) {
+  if (!usage(w, 4, 4, "expect pref KEY 5 | expect pref KEY \"text\" | expect pref KEY absent"))
+    return;
+  const std::string& key = w[2].text;
+  const Word& want = w[3];
+  long long n = 0;
+  if (!want.quoted && want.text != "absent" && !parseInt(want.text, n)) {
+    fail("expect pref takes a whole number, a quoted string or absent, not " + want.text);
+    return;
+  }
+  // As the game sees it: the running process's store, else what it would read from the file.
+  std::string got;
+  if (host_.running()) {
+    const Prefs& p = host_.prefs();
+    if (!p.hasKey(key))
+      got = "absent";
+    else if (p.getInt(key, 0) == p.getInt(key, 1))
+      got = std::to_string(p.getInt(key));
+    else
+      got = quote(p.getString(key));
+  } else {
+    auto values = prefsFile_.read();
+    auto it = values.find(key);
+    if (it == values.end())
+      got = "absent";
+    else if (auto* i = std::get_if<int32_t>(&it->second))
+      got = std::to_string(*i);
+    else
+      got = quote(std::get<std::string>(it->second));
+  }
+  std::string wanted = want.quoted             ? quote(want.text)
+                       : want.text == "absent" ? "absent"
+                                               : std::to_string(n);
+  if (got != wanted) expectFailed("pref " + key, wanted, got);
+}
+
+void ScenarioSession::expectStatic(const Words& w) {
+  if (!usage(w, 4, 4, "expect static Class.name VALUE") || !needProcess("expect static")) return;
+  std::string got;
+  if (!StaticRegistry::show(w[2].text, got)) {
+    fail("no process static named \"" + w[2].text + "\"");
+    return;
+  }
+  if (!sameValue(w[3].text, got))
+    expectFailed("static " + w[2].text, w[3].quoted ? quote(w[3].text) : w[3].text, got);
+}
+
+void ScenarioSession::expectLive(const Words& w, bool own) {
+  const char* form = own ? "expect active T yes|no" : "expect live T yes|no";
+  GameObject* o;
+  if (!usage(w, 4, 4, form) || !needProcess(form)) return;
+  if (w[3].text != "yes" && w[3].text != "no") {
+    fail(std::string("usage: ") + form);
+    return;
+  }
+  if (!objectOf(w[2], o)) return;
+  bool is = own ? o->activeSelf() : o->live();
+  if (is != (w[3].text == "yes"))
+    expectFailed(std::string(own ? "active " : "live ") + w[2].text, w[3].text, is ? "yes" : "no");
+}
+
+void ScenarioSession::expectText(const Words& w, bool fontSize) {
+  const char* form = fontSize ? "expect fontsize T N" : "expect text T \"text\"";
+  GameObject* o;
+  if (!usage(w, 4, 4, form) || !needProcess(form) || !objectOf(w[2], o)) return;
+  const Text* text = o->getComponent<Text>();
+  const InputField* field = text ? nullptr : o->getComponent<InputField>();
+  if (!text && !field) text = textOf(*o);
+  if (fontSize) {
+    // An input field's size is that of the text that shows it.
+    if (field) text = field->textComponent.get();
+    double want;
+    if (!number(w[3], want)) return;
+    if (!text) {
+      fail("expect fontsize: " + o->path() + " has no Text");
+      return;
+    }
+    if (!near(text->fontSize, want, 1e-6))
+      expectFailed("fontsize " + w[2].text, w[3].text, show(text->fontSize));
+    return;
+  }
+  if (!text && !field) {
+    fail("expect text: " + o->path() + " has no Text or InputField");
+    return;
+  }
+  const std::string& got = field ? field->text : text->text;
+  if (got != w[3].text) expectFailed("text " + w[2].text, quote(w[3].text), quote(got));
+}
+
+void ScenarioSession::expectSprite(const Words& w) {
+  GameObject* o;
+  if (!usage(w, 4, 4, "expect sprite T NAME") || !needProcess("expect sprite") ||
+      !objectOf(w[2], o))
+    return;
+  std::string got;
+  if (auto* s = o->getComponent<SpriteRenderer>())
+    got = s->picture.name;
+  else if (auto* i = o->getComponent<Image>())
+    got = i->picture.name;
+  else {
+    fail("expect sprite: " + o->path() + " has no SpriteRenderer or Image");
+    return;
+  }
+  // NAME is a picture's name, none, or Class.field / Class.field[i]: the picture a field holds.
+  std::string want = w[3].text;
+  std::string cls, field;
+  size_t dot = want.find('.');
+  if (!w[3].quoted && dot != std::string::npos && ComponentRegistry::has(want.substr(0, dot))) {
+    cls = want.substr(0, dot);
+    field = want.substr(dot + 1);
+    int index = -1;
+    if (size_t open = field.find('['); open != std::string::npos && field.back() == ']') {
+      long long n;
+      if (!parseInt(field.substr(open + 1, field.size() - open - 2), n) || n < 0) {
+        fail("\"" + want + "\" is not Class.field[N]");
+        return;
+      }
+      index = static_cast<int>(n);
+      field = field.substr(0, open);
+    }
+    std::string error;
+    Component* c = targets_.oneInstance(cls, error);
+    if (!c) {
+      fail(error);
+      return;
+    }
+    FieldValue v;
+    if (!readField(*c, field, v)) {
+      fail(cls + " has no field \"" + field + "\"");
+      return;
+    }
+    if (index >= 0) {
+      FieldValue item;
+      if (!v.element(static_cast<size_t>(index), item)) {
+        fail(want + ": " + cls + "." + field + " is not a list with an element " +
+             std::to_string(index));
+        return;
+      }
+      v = item;
+    }
+    if (v.kind != FieldValue::Kind::Picture) {
+      fail(want + " is " + FieldValue::aKind(v.kind) + ", not a picture");
+      return;
+    }
+    want = v.s;
+  } else if (want == "none") {
+    want.clear();
+  }
+  if (got != want)
+    expectFailed("sprite " + w[2].text,
+                 (want.empty() ? "none" : want) + (cls.empty() ? "" : " (" + w[3].text + ")"),
+                 got.empty() ? "none" : got);
+}
+
+void ScenarioSession::expectMarkers(const Words& w) {
+  if (!usage(w, 4, 4, "expect markers success|failure N")) return;
+  const std::string& kind = w[2].text;
+  if (kind != "success" && kind != "failure") {
+    fail("usage: expect markers success|failure N");
+    return;
+  }
+  Words rest{w[0], w[1], w[3]};
+  expectCount(rest, ("markers " + kind).c_str(),
+              kind == "success" ? successMarkers_ : failureMarkers_);
+}
+
+void ScenarioSession::expectCount(const Words& w, const char* what, int actual) {
+  long long n;
+  if (w.size() != 3) {
+    fail(std::string("usage: expect ") + what + " N");
+    return;
+  }
+  if (!integer(w[2], n)) return;
+  if (n != actual) expectFailed(what, std::to_string(n), std::to_string(actual));
+}
+
+void ScenarioSession::expectNumber(const Words& w, const char* what, double actual) {
+  double want;
+  if (!usage(w, 3, 3, "expect timescale VALUE | expect volume VALUE") || !number(w[2], want))
+    return;
+  if (!near(actual, want, 1e-4)) expectFailed(what, w[2].text, show(actual));
+}
+
+void ScenarioSession::expectUrl(const Words& w) {
+  if (!usage(w, 3, 3, "expect url \"address\"")) return;
+  std::string got = device_.urls.empty() ? "no address opened" : quote(device_.urls.back());
+  if (device_.urls.empty() || device_.urls.back() != w[2].text)
+    expectFailed("url", quote(w[2].text), got);
+}
+
+void ScenarioSession::expectLog(const Words& w, bool present) {
+  const char* form = present ? "expect log LEVEL \"text\"" : "expect no-log LEVEL \"text\"";
+  LogLevel level;
+  if (!usage(w, 4, 4, form)) return;
+  if (!Log::parseLevel(w[2].text, level)) {
+    fail("a log level is info, warning or error, not " + w[2].text);
+    return;
+  }
+  if (Log::contains(level, w[3].text) == present) return;
+  if (present) {
+    expectFailed("a " + w[2].text + " line containing", quote(w[3].text), "none");
+  } else {
+    std::string line;
+    for (const LogLine& l : Log::lines())
+      if (l.level == level && l.text.find(w[3].text) != std::string::npos) line = l.text;
+    expectFailed("no " + w[2].text + " line containing", quote(w[3].text), quote(line));
+  }
+}
+
+void ScenarioSession::expectTransform(const Words& w) {
+  const std::string& what = w[1].text;
+  const bool turn = what == "rotation";
+  const size_t values = turn ? 1 : 2;
+  const char* form = what == "position" ? "expect position T X Y [TOL]"
+                     : turn             ? "expect rotation T DEG [TOL]"
+                                        : "expect scale T SX SY [TOL]";
+  GameObject* o;
+  if (!usage(w, 3 + values, 4 + values, form) || !needProcess(form)) return;
+  double want[2] = {0, 0}, tolerance = 0.01;
+  for (size_t i = 0; i < values; ++i)
+    if (!number(w[3 + i], want[i])) return;
+  if (w.size() == 4 + values && !number(w[3 + values], tolerance)) return;
+  if (!objectOf(w[2], o)) return;
+  if (turn) {
+    double got = o->rotation();
+    // Turns compare round the circle: 370 is 10, -90 is 270.
+    double diff = std::remainder(got - want[0], 360.0);
+    if (std::fabs(diff) > tolerance) expectFailed("rotation " + w[2].text, w[3].text, show(got));
+    return;
+  }
+  Vec3 got = what == "position" ? o->position() : o->localScale();
+  if (!near(got.x, want[0], tolerance) || !near(got.y, want[1], tolerance))
+    expectFailed(what + " " + w[2].text, w[3].text + " " + w[4].text,
+                 show(got.x) + " " + show(got.y));
+}
+
+void ScenarioSession::expectFile(const Words& w) {
+  if (!usage(w, 3, 3, "expect file PATH")) return;
+  std::filesystem::path p(w[2].text);
+  if (p.is_relative()) p = std::filesystem::path(device_.cacheDir()) / p;
+  std::error_code ec;
+  if (!std::filesystem::exists(p, ec)) expectFailed("file", p.string(), "no such file");
+}
+
+}  // namespace vx

@@ -1,0 +1,398 @@
+#include "platform/headless/scenario/scenario_session.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "platform/headless/scenario/screenshot.h"
+
+namespace vx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of its own for one scenario's store file.
+std::string makeTempDir() {
+  static std::atomic<int> counter{0};
+  fs::path dir = fs::temp_directory_path() /
+                 ("vexlorn-scenario-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir, ec);
+  return dir.string();
+}
+
+}  // namespace
+
+ScenarioSession::ScenarioSession(std::string name, const std::string& contentDir,
+                                 const std::string& prefsPath, std::ostream* out)
+    : name_(std::move(name)),
+      out_(out),
+      host_(device_, audio_),
+      targets_(host_.engine()),
+      tempDir_(prefsPath.empty() ? makeTempDir() : std::string()),
+      prefsFile_(prefsPath.empty() ? (fs::path(tempDir_) / "prefs.json").string() : prefsPath) {
+  result_.name = name_;
+  ContentIssues issues;
+  if (contentDir.empty()) {
+    contentError_ = "no content folder (give --content DIR)";
+  } else if (host_.loadContent(contentDir, issues)) {
+    contentOk_ = true;
+  } else {
+    contentError_ = "the content in " + contentDir + " did not load: ";
+    const auto& all = issues.all();
+    for (size_t i = 0, shown = 0; i < all.size() && shown < 3; ++i)
+      if (all[i].error) contentError_ += (shown++ ? "; " : "") + all[i].show();
+    if (issues.errorCount() > 3)
+      contentError_ += "; and " + std::to_string(issues.errorCount() - 3) + " more";
+  }
+  auto before = host_.engine().onSpawn;
+  host_.engine().onSpawn = [this, before](GameObject& original, GameObject& copy) {
+    if (before) before(original, copy);
+    countSpawn(original);
+  };
+}
+
+ScenarioSession::~ScenarioSession() {
+  finish();
+  if (!tempDir_.empty()) {
+    std::error_code ec;
+    fs::remove_all(tempDir_, ec);
+  }
+}
+
+void ScenarioSession::finish() {
+  if (host_.running()) host_.quit();
+}
+
+// ---- reporting ----
+
+void ScenarioSession::fail(const std::string& message) {
+  std::string line = name_ + ":" + std::to_string(line_) + ": " + message;
+  if (out_) *out_ << line << std::endl;
+  result_.failures.push_back(std::move(line));
+}
+
+void ScenarioSession::expectFailed(const std::string& what, const std::string& want,
+                                   const std::string& got) {
+  fail("expected " + what + " " + want + ", got " + got);
+}
+
+bool ScenarioSession::usage(const Words& w, size_t min, size_t max, const char* form) {
+  if (w.size() >= min && w.size() <= max) return true;
+  fail(std::string("usage: ") + form);
+  return false;
+}
+
+bool ScenarioSession::needProcess(const char* what) {
+  if (host_.running()) return true;
+  fail(std::string(what) + ": the game is not running (start it first)");
+  return false;
+}
+
+// ---- lines ----
+
+void ScenarioSession::runLine(int number, const std::string& line) {
+  line_ = number;
+  Words words;
+  std::string error;
+  if (!splitWords(line, words, error)) {
+    fail(error);
+    return;
+  }
+  if (words.empty()) return;
+  try {
+    dispatch(words);
+  } catch (const std::exception& e) {
+    fail("the command failed: " + std::string(e.what()));
+  } catch (...) {
+    fail("the command failed with an unknown error");
+  }
+}
+
+void ScenarioSession::dispatch(const Words& w) {
+  using Handler = void (ScenarioSession::*)(const Words&);
+  static const std::map<std::string, Handler> commands = {
+      {"device", &ScenarioSession::cmdDevice},
+      {"clock", &ScenarioSession::cmdClock},
+      {"prefs", &ScenarioSession::cmdPrefs},
+      {"start", &ScenarioSession::cmdStart},
+      {"quit", &ScenarioSession::cmdQuit},
+      {"kill", &ScenarioSession::cmdKill},
+      {"frames", &ScenarioSession::cmdFrames},
+      {"wait", &ScenarioSession::cmdWait},
+      {"dt", &ScenarioSession::cmdDt},
+      {"tap", &ScenarioSession::cmdTap},
+      {"press", &ScenarioSession::cmdPress},
+      {"move", &ScenarioSession::cmdMove},
+      {"release", &ScenarioSession::cmdRelease},
+      {"hold", &ScenarioSession::cmdHold},
+      {"drag", &ScenarioSession::cmdDrag},
+      {"touch", &ScenarioSession::cmdTouch},
+      {"pinch", &ScenarioSession::cmdPinch},
+      {"tilt", &ScenarioSession::cmdTilt},
+      {"click", &ScenarioSession::cmdClick},
+      {"type", &ScenarioSession::cmdType},
+      {"signal", &ScenarioSession::cmdSignal},
+      {"expect", &ScenarioSession::cmdExpect},
+      {"screenshot", &ScenarioSession::cmdScreenshot},
+  };
+  const std::string& name = w[0].text;
+  if (!w[0].quoted) {
+    if (auto it = commands.find(name); it != commands.end()) {
+      (this->*(it->second))(w);
+      return;
+    }
+    // The advertising and purchase providers arrive with those services.
+    if (name == "ads" || name == "iap") {
+      fail("not available yet: " + name);
+      return;
+    }
+  }
+  fail("unknown command \"" + name + "\"");
+}
+
+// ---- values ----
+
+bool ScenarioSession::duration(const Word& w, double& seconds, bool allowNegative) {
+  if (!w.quoted && parseDuration(w.text, seconds) && (allowNegative || seconds >= 0)) return true;
+  fail("\"" + w.text + "\" is not a" + (allowNegative ? "" : " non-negative") +
+       " duration (1.5, 500ms, 30s, 90m, 12h, 1d, 1d2h)");
+  return false;
+}
+
+bool ScenarioSession::number(const Word& w, double& out) {
+  if (!w.quoted && parseNumber(w.text, out)) return true;
+  fail("\"" + w.text + "\" is not a number");
+  return false;
+}
+
+bool ScenarioSession::integer(const Word& w, long long& out) {
+  if (!w.quoted && parseInt(w.text, out)) return true;
+  fail("\"" + w.text + "\" is not a whole number");
+  return false;
+}
+
+bool ScenarioSession::objectOf(const Word& target, GameObject*& out) {
+  std::string error;
+  if (targets_.findObject(target.text, out, error)) return true;
+  fail(error);
+  return false;
+}
+
+bool ScenarioSession::pointOf(const Word& target, Vec2& out) {
+  Target t;
+  std::string error;
+  if (targets_.find(target.text, t, error) && targets_.screenPoint(t, out, error)) return true;
+  fail(error);
+  return false;
+}
+
+// ---- time ----
+
+void ScenarioSession::frame() {
+  // The phone's clock and the sounds run in real time, whatever the game's time scale.
+  device_.advanceClock(dt_);
+  audio_.advance(dt_);
+  host_.frame(dt_);
+}
+
+void ScenarioSession::runFor(double seconds) {
+  if (!host_.running()) {
+    // No game to run frames: the time passes on the phone only.
+    device_.advanceClock(seconds);
+    return;
+  }
+  // Frames of dt until that much unscaled time has passed (a fraction of a frame rounds up).
+  const double eps = 1e-9;
+  for (double elapsed = 0; elapsed + eps < seconds && host_.running(); elapsed += dt_) frame();
+}
+
+void ScenarioSession::cmdFrames(const Words& w) {
+  if (!usage(w, 2, 2, "frames N")) return;
+  long long n;
+  if (!integer(w[1], n)) return;
+  if (n < 0) {
+    fail("frames takes a count of 0 or more");
+    return;
+  }
+  if (!host_.running()) {
+    device_.advanceClock(static_cast<double>(n) * dt_);
+    return;
+  }
+  for (long long i = 0; i < n; ++i) frame();
+}
+
+void ScenarioSession::cmdWait(const Words& w) {
+  if (!usage(w, 2, 2, "wait DURATION")) return;
+  double s;
+  if (duration(w[1], s, false)) runFor(s);
+}
+
+void ScenarioSession::cmdDt(const Words& w) {
+  if (!usage(w, 2, 2, "dt SECONDS")) return;
+  double s;
+  if (!duration(w[1], s, false)) return;
+  if (s <= 0) {
+    fail("dt takes a frame length above 0");
+    return;
+  }
+  dt_ = static_cast<float>(s);
+}
+
+// ---- device ----
+
+void ScenarioSession::cmdDevice(const Words& w) {
+  if (w.size() >= 2 && w[1].text == "language") {
+    if (!usage(w, 3, 3, "device language CODE")) return;
+    language_ = w[2].text;
+    return;
+  }
+  if (w.size() >= 2 && w[1].text == "screen") {
+    if (!usage(w, 4, 4, "device screen W H")) return;
+    double width, height;
+    if (!number(w[2], width) || !number(w[3], height)) return;
+    if (width < 1 || height < 1) {
+      fail("a screen is at least 1 x 1 pixels");
+      return;
+    }
+    screen_ = {static_cast<float>(width), static_cast<float>(height)};
+    return;
+  }
+  fail("usage: device language CODE | device screen W H");
+}
+
+void ScenarioSession::cmdClock(const Words& w) {
+  if (w.size() >= 2 && w[1].text == "set") {
+    if (!usage(w, 4, 4, "clock set YYYY-MM-DD HH:MM:SS")) return;
+    LocalDateTime t;
+    if (!parseDateTime(w[2].text, w[3].text, t)) {
+      fail("\"" + w[2].text + " " + w[3].text + "\" is not a date and time (YYYY-MM-DD HH:MM:SS)");
+      return;
+    }
+    device_.setClock(t);
+    return;
+  }
+  if (w.size() >= 2 && w[1].text == "advance") {
+    if (!usage(w, 3, 3, "clock advance DURATION")) return;
+    double s;
+    if (duration(w[2], s, true)) device_.advanceClock(s);
+    return;
+  }
+  fail("usage: clock set YYYY-MM-DD HH:MM:SS | clock advance DURATION");
+}
+
+// ---- the store's file ----
+
+void ScenarioSession::cmdPrefs(const Words& w) {
+  const std::string sub = w.size() >= 2 ? w[1].text : "";
+  std::string error;
+  bool ok = true;
+  if (sub == "clear") {
+    if (!usage(w, 2, 2, "prefs clear")) return;
+    ok = prefsFile_.clear(error);
+  } else if (sub == "delete") {
+    if (!usage(w, 3, 3, "prefs delete KEY")) return;
+    ok = prefsFile_.remove(w[2].text, error);
+  } else if (sub == "set") {
+    if (!usage(w, 4, 4, "prefs set KEY 5 | prefs set KEY \"text\"")) return;
+    if (w[3].quoted) {
+      ok = prefsFile_.setString(w[2].text, w[3].text, error);
+    } else {
+      long long n;
+      if (!parseInt(w[3].text, n) || n < INT32_MIN || n > INT32_MAX) {
+        fail("prefs set takes a 32-bit integer or a quoted string, not " + w[3].text);
+        return;
+      }
+      ok = prefsFile_.setInt(w[2].text, static_cast<int32_t>(n), error);
+    }
+  } else if (sub == "raw") {
+    if (!usage(w, 3, 3, "prefs raw \"bytes\"")) return;
+    ok = prefsFile_.writeRaw(w[2].text, error);
+  } else {
+    fail("usage: prefs clear | prefs delete KEY | prefs set KEY VALUE | prefs raw \"bytes\"");
+    return;
+  }
+  if (!ok) fail(error);
+}
+
+// ---- the process ----
+
+void ScenarioSession::cmdStart(const Words& w) {
+  if (!usage(w, 1, 1, "start")) return;
+  if (!contentOk_) {
+    fail(contentError_);
+    return;
+  }
+  if (host_.running()) host_.kill();
+  device_.resetRecords();
+  device_.language = language_;
+  device_.screen = screen_;
+  audio_.resetRecords();
+  Log::clear();
+  successMarkers_ = failureMarkers_ = 0;
+  pointerHeld_ = false;
+  fingers_.clear();
+  // The first frame of the new process.
+  device_.advanceClock(dt_);
+  audio_.advance(dt_);
+  host_.start(prefsFile_.path(), dt_);
+  if (tilt_) host_.engine().input().setAcceleration(*tilt_);
+}
+
+void ScenarioSession::cmdQuit(const Words& w) {
+  if (!usage(w, 1, 1, "quit") || !needProcess("quit")) return;
+  host_.quit();
+}
+
+void ScenarioSession::cmdKill(const Words& w) {
+  if (!usage(w, 1, 1, "kill") || !needProcess("kill")) return;
+  host_.kill();
+}
+
+// ---- outcome markers ----
+
+void ScenarioSession::countSpawn(GameObject& original) {
+  const SceneDef* def = host_.engine().scene(GameHost::kSceneName);
+  if (!def) return;
+  auto is = [&](const char* name) {
+    auto it = def->templates.find(name);
+    return it != def->templates.end() && it->second.get() == &original;
+  };
+  if (is("Success")) ++successMarkers_;
+  if (is("Failure")) ++failureMarkers_;
+}
+
+void ScenarioSession::cmdSignal(const Words& w) {
+  if (!usage(w, 2, 2, "signal success | signal failure") || !needProcess("signal")) return;
+  const char* name = w[1].text == "success"   ? "Success"
+                     : w[1].text == "failure" ? "Failure"
+                                              : nullptr;
+  if (!name) {
+    fail("usage: signal success | signal failure");
+    return;
+  }
+  GameObject* original = nullptr;
+  if (const SceneDef* def = host_.engine().scene(GameHost::kSceneName))
+    if (auto it = def->templates.find(name); it != def->templates.end())
+      original = it->second.get();
+  if (!original) {
+    fail(std::string("the scene has no template \"") + name + "\"");
+    return;
+  }
+  // As a level script does: a copy at the origin, no turn, no parent.
+  host_.engine().instantiate(*original, Vec3{0, 0, 0}, 0, nullptr);
+}
+
+void ScenarioSession::cmdScreenshot(const Words& w) {
+  if (!usage(w, 2, 2, "screenshot FILE") || !needProcess("screenshot")) return;
+  std::string error;
+  if (!captureScreenshot(host_.engine(), w[1].text, error)) fail("screenshot: " + error);
+}
+
+}  // namespace vx

@@ -1,0 +1,125 @@
+// One scenario file played from its first line to its last: a phone (device, sound output), the
+// game on it (the host), the store's file, and what the checks compare against. Inside the
+// scenario runner only.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/scenario/prefs_file.h"
+#include "platform/headless/scenario/scenario.h"
+#include "platform/headless/scenario/scenario_target.h"
+#include "platform/headless/scenario/scenario_words.h"
+#include "platform/host/game_host.h"
+
+namespace vx {
+
+class ScenarioSession {
+ public:
+  ScenarioSession(std::string name, const std::string& contentDir, const std::string& prefsPath,
+                  std::ostream* out);
+  ~ScenarioSession();
+  ScenarioSession(const ScenarioSession&) = delete;
+  ScenarioSession& operator=(const ScenarioSession&) = delete;
+
+  void runLine(int number, const std::string& line);
+  // Ends the game if it still runs (normally, as a player closing it).
+  void finish();
+  ScenarioResult& result() { return result_; }
+
+ private:
+  using Words = std::vector<Word>;
+
+  // Reporting.
+  void fail(const std::string& message);
+  void expectFailed(const std::string& what, const std::string& want, const std::string& got);
+  bool usage(const Words& w, size_t min, size_t max, const char* form);
+  bool needProcess(const char* what);
+
+  void dispatch(const Words& w);
+
+  // Process and device (scenario_session.cpp).
+  void cmdDevice(const Words& w);
+  void cmdClock(const Words& w);
+  void cmdPrefs(const Words& w);
+  void cmdStart(const Words& w);
+  void cmdQuit(const Words& w);
+  void cmdKill(const Words& w);
+  void cmdFrames(const Words& w);
+  void cmdWait(const Words& w);
+  void cmdDt(const Words& w);
+  void cmdSignal(const Words& w);
+  void cmdScreenshot(const Words& w);
+
+  // Input (scenario_input.cpp).
+  void cmdTap(const Words& w);
+  void cmdPress(const Words& w);
+  void cmdMove(const Words& w);
+  void cmdRelease(const Words& w);
+  void cmdHold(const Words& w);
+  void cmdDrag(const Words& w);
+  void cmdTouch(const Words& w);
+  void cmdPinch(const Words& w);
+  void cmdTilt(const Words& w);
+  void cmdClick(const Words& w);
+  void cmdType(const Words& w);
+
+  // Checks (scenario_checks.cpp).
+  void cmdExpect(const Words& w);
+  void expectPref(const Words& w);
+  void expectStatic(const Words& w);
+  void expectLive(const Words& w, bool own);
+  void expectText(const Words& w, bool fontSize);
+  void expectSprite(const Words& w);
+  void expectMarkers(const Words& w);
+  void expectCount(const Words& w, const char* what, int actual);
+  void expectNumber(const Words& w, const char* what, double actual);
+  void expectUrl(const Words& w);
+  void expectLog(const Words& w, bool present);
+  void expectTransform(const Words& w);
+  void expectFile(const Words& w);
+
+  // Time.
+  void frame();
+  void runFor(double seconds);
+  // A target's screen point; false (and a failure) when it names nothing.
+  bool pointOf(const Word& target, Vec2& out);
+  bool objectOf(const Word& target, GameObject*& out);
+  bool duration(const Word& w, double& seconds, bool allowNegative);
+  bool number(const Word& w, double& out);
+  bool integer(const Word& w, long long& out);
+
+  void countSpawn(GameObject& original);
+
+  std::string name_;
+  int line_ = 0;
+  std::ostream* out_;
+  ScenarioResult result_;
+
+  HeadlessDevice device_;
+  HeadlessAudio audio_;
+  GameHost host_;
+  bool contentOk_ = false;
+  std::string contentError_;
+  TargetFinder targets_;
+
+  std::string tempDir_;  // removed at the end when the store's file is ours
+  PrefsFile prefsFile_;
+
+  float dt_ = 1.0f / 60;
+  std::string language_ = "en";
+  Vec2 screen_{1080, 2340};
+  std::optional<Vec3> tilt_;
+  // The pointer and fingers as the scenario holds them.
+  bool pointerHeld_ = false;
+  Vec2 pointer_{};
+  std::map<int, Vec2> fingers_;
+  int successMarkers_ = 0, failureMarkers_ = 0;
+};
+
+}  // namespace vx

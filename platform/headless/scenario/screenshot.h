@@ -1,0 +1,15 @@
+// A PNG of the frame as drawn, for the scenario command "screenshot FILE". The drawing backend
+// provides it; until then the stub in screenshot_stub.cpp reports that it cannot.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+class Engine;
+
+// Writes the last drawn frame of the engine's scene to `path` as a PNG. False, with the reason
+// in `error`, when it cannot.
+bool captureScreenshot(Engine& engine, const std::string& path, std::string& error);
+
+}  // namespace vx

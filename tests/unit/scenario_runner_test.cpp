@@ -1,0 +1,524 @@
+// The scenario runner on small fixture scenes (tests/fixtures/scenario): how it reports, the
+// store's file, the life of a process, targets, pointer, fingers and interface buttons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/scenario/scenario.h"
+#include "platform/headless/scenario/scenario_target.h"
+#include "platform/host/game_host.h"
+
+namespace vx {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the probe saw, as process statics the scenarios read with "expect static".
+Static<int> gDowns("ScenarioProbe.downs", 0);
+Static<int> gClicks("ScenarioProbe.clicks", 0);
+Static<int> gDrags("ScenarioProbe.drags", 0);
+Static<int> gSum("ScenarioProbe.sum", 0);
+Static<int> gMostTouches("ScenarioProbe.mostTouches", 0);
+Static<float> gSpread("ScenarioProbe.spread", 0);
+Static<float> gTiltZ("ScenarioProbe.tiltZ", 0);
+Static<std::string> gClock("ScenarioProbe.clock", "");
+Static<std::string> gPrefsPath("ScenarioProbe.prefsPath", "");
+
+// On the fixture's "Target": a pointer target (its collider), a receiver of interface bindings,
+// and a script that stores a key without flushing, so only a normal quit saves it.
+class ScenarioProbe : public Component {
+  VX_COMPONENT(ScenarioProbe)
+ public:
+  std::string key;
+  ObjRef target;
+  std::vector<ObjRef> targets;
+  Picture badge;
+
+  void fields(FieldVisitor& f) override {
+    f("key", key);
+    f("target", target);
+    f("targets", targets);
+    f("badge", badge);
+  }
+  const MethodList& methods() const override {
+    static const MethodList m{method("Add", &ScenarioProbe::Add)};
+    return m;
+  }
+  void Add(int n) { gSum = gSum + n; }
+
+  void start() override {
+    engine().prefs().setInt(key, 7);
+    gPrefsPath = engine().prefs().path();
+  }
+  void update() override {
+    const Input& in = engine().input();
+    gMostTouches = std::max<int>(gMostTouches, in.touchCount());
+    if (in.touchCount() == 2) gSpread = (in.touch(1)->position - in.touch(0)->position).length();
+    gTiltZ = in.acceleration().z;
+    LocalDateTime t = engine().device().now();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d_%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    gClock = std::string(buf);
+  }
+  void onPointerDown() override { gDowns = gDowns + 1; }
+  void onPointerUpAsButton() override { gClicks = gClicks + 1; }
+  void onPointerDrag() override { gDrags = gDrags + 1; }
+};
+VX_REGISTER_COMPONENT(ScenarioProbe);
+
+fs::path fixtures() {
+  return fs::path(__FILE__).parent_path().parent_path() / "fixtures" / "scenario";
+}
+std::string plainScene() {
+  return fixtures().string();
+}
+std::string probeScene() {
+  return (fixtures() / "probe").string();
+}
+
+std::string joined(const ScenarioResult& r) {
+  std::string s;
+  for (auto& f : r.failures) s += f + "\n";
+  return s;
+}
+
+// A folder of the test's own, removed afterwards.
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    static int n = 0;
+    path = fs::temp_directory_path() /
+           ("vexlorn-runner-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TempDir() { fs::remove_all(path); }
+  std::string file(const std::string& name, const std::string& text = {}) const {
+    std::ofstream(path / name, std::ios::binary) << text;
+    return (path / name).string();
+  }
+};
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class ScenarioRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Log::setEchoLevel(LogLevel::Error); }
+  void TearDown() override { Log::setEchoLevel(LogLevel::Info); }
+
+  ScenarioResult run(const std::string& text, const std::string& content = probeScene(),
+                     const std::string& prefs = {}) {
+    ScenarioRunner runner(content, prefs);
+    return runner.runText("t.scn", text);
+  }
+  void expectPasses(const std::string& text, const std::string& content = probeScene()) {
+    ScenarioResult r = run(text, content);
+    EXPECT_TRUE(r.passed()) << joined(r);
+  }
+};
+
+TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndTheScenarioGoesOn) {
+  ScenarioResult r =
+      run("start\n"
+          "expect live Canvas/Panel yes\n"
+          "jump high\n"
+          "tap Levels/7/Apple\n"
+          "expect text Canvas/Title \"Hello \\\"friend\\\"\"   # holds\n"
+          "expect pref unflushed 8\n"
+          "expect position World/Pear 0 0\n"
+          "expect live Twin yes\n"
+          "expect text Canvas/Title \"open\n"
+          "ads video yes\n"
+          "expect consent gdpr \"yes\"\n"
+          "expect static Nobody.home 1\n"
+          "expect sprite World/Apple ScenarioProbe.badge\n"
+          "expect log warning \"no such line\"\n");
+  std::vector<std::string> want = {
+      "t.scn:2: expected live Canvas/Panel yes, got no",
+      "t.scn:3: unknown command \"jump\"",
+      "t.scn:4: no object named \"Levels\"",
+      "t.scn:6: expected pref unflushed 8, got 7",
+      "t.scn:7: expected position World/Pear 0 0, got -30 -20",
+      "t.scn:8: \"Twin\" names 2 objects (World/Twin, World/Shelf/Twin); give a path from a root",
+      "t.scn:9: a string is not closed",
+      "t.scn:10: not available yet: ads",
+      "t.scn:11: not available yet: expect consent",
+      "t.scn:12: no process static named \"Nobody.home\"",
+      "t.scn:13: expected sprite World/Apple star (ScenarioProbe.badge), got apple",
+      "t.scn:14: expected a warning line containing \"no such line\", got none",
+  };
+  EXPECT_EQ(r.failures, want);
+}
+
+TEST_F(ScenarioRunnerTest, EveryFileIsOneTestWithOneClosingLine) {
+  TempDir dir;
+  std::string good = dir.file("good.scn", "start\nexpect loads 1\n");
+  std::string bad = dir.file("bad.scn", "start\nexpect loads 2\nexpect loads 3\n");
+  std::string missing = (dir.path / "missing.scn").string();
+
+  std::ostringstream out;
+  EXPECT_EQ(runScenarioFiles({good, good}, plainScene(), "", out), 0);
+  EXPECT_EQ(out.str(), "2 passed, 0 failed\n");
+
+  out.str("");
+  EXPECT_EQ(runScenarioFiles({good, bad, missing}, plainScene(), "", out), 1);
+  EXPECT_EQ(out.str(), bad + ":2: expected loads 2, got 1\n" + bad +
+                           ":3: expected loads 3, got 1\n" + missing +
+                           ": cannot be read\n1 passed, 2 failed\n");
+
+  // Content that does not load fails every scenario that starts the game, with the reason.
+  out.str("");
+  EXPECT_EQ(runScenarioFiles({good}, (dir.path / "nowhere").string(), "", out), 1);
+  EXPECT_NE(out.str().find(good + ":1: the content in "), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("0 passed, 1 failed\n"), std::string::npos);
+}
+
+TEST_F(ScenarioRunnerTest, PrefsCommandsEditTheStoresFile) {
+  TempDir dir;
+  std::string store = (dir.path / "prefs.json").string();
+  ScenarioResult r =
+      run("prefs set Level 3\n"
+          "prefs set Name \"Ann \\\"A\\\"\"\n"
+          "prefs set Gone -2147483648\n"
+          "prefs delete Gone\n"
+          "expect pref Level 3\n"
+          "expect pref Name \"Ann \\\"A\\\"\"\n"
+          "expect pref Gone absent\n"
+          "expect pref Level \"3\"\n",
+          plainScene(), store);
+  EXPECT_EQ(r.failures, std::vector<std::string>{"t.scn:8: expected pref Level \"3\", got 3"});
+  nlohmann::json doc = nlohmann::json::parse(readFile(store));
+  EXPECT_EQ(doc, nlohmann::json::parse(
+                     R"({"version": 1, "ints": {"Level": 3}, "strings": {"Name": "Ann \"A\""}})"));
+
+  // The game reads what another program wrote.
+  Prefs game(store);
+  game.load();
+  EXPECT_EQ(game.getInt("Level"), 3);
+  EXPECT_EQ(game.getString("Name"), "Ann \"A\"");
+
+  r = run("prefs raw \"{broken\"\n", plainScene(), store);
+  EXPECT_TRUE(r.passed()) << joined(r);
+  EXPECT_EQ(readFile(store), "{broken");
+
+  r = run("prefs clear\nexpect pref Level absent\n", plainScene(), store);
+  EXPECT_TRUE(r.passed()) << joined(r);
+  EXPECT_EQ(nlohmann::json::parse(readFile(store)),
+            nlohmann::json::parse(R"({"version": 1, "ints": {}, "strings": {}})"));
+}
+
+TEST_F(ScenarioRunnerTest, PrefsSeenByTheRunningGameAndByTheFile) {
+  // While the game runs, a change to the file is not in its memory; the plain fixture writes
+  // nothing, so a quit leaves the file as the other program made it.
+  expectPasses(
+      "prefs set Level 2\n"
+      "start\n"
+      "expect pref Level 2\n"
+      "prefs set Level 5\n"
+      "expect pref Level 2\n"
+      "quit\n"
+      "expect pref Level 5\n"
+      // A file the game cannot read is set aside and the game starts from defaults.
+      "prefs raw \"not json\"\n"
+      "expect pref Level absent\n"
+      "start\n"
+      "expect log warning \"prefs\"\n"
+      "expect pref Level absent\n",
+      plainScene());
+}
+
+TEST_F(ScenarioRunnerTest, KillLosesWhatWasNotFlushedQuitKeepsIt) {
+  expectPasses(
+      "start\n"
+      "expect pref unflushed 7\n"
+      "kill\n"
+      "expect pref unflushed absent\n"
+      "start\n"
+      "quit\n"
+      "expect pref unflushed 7\n");
+  ScenarioResult r = run("quit\n");
+  EXPECT_EQ(r.failures,
+            std::vector<std::string>{"t.scn:1: quit: the game is not running (start it first)"});
+}
+
+TEST_F(ScenarioRunnerTest, EachScenarioGetsAFreshStoreThatIsRemovedAfterwards) {
+  expectPasses("start\nquit\nexpect pref unflushed 7\n");
+  std::string first = gPrefsPath.get();
+  expectPasses("expect pref unflushed absent\nstart\n");
+  std::string second = gPrefsPath.get();
+  EXPECT_NE(first, second);
+  EXPECT_NE(first, Prefs::defaultPath("vexlorn"));
+  EXPECT_FALSE(fs::exists(fs::path(first).parent_path()));
+  EXPECT_FALSE(fs::exists(fs::path(second).parent_path()));
+}
+
+TEST_F(ScenarioRunnerTest, ProcessStaticsAndRecordsStartAfresh) {
+  expectPasses(
+      "start\n"
+      "tap Target\n"
+      "signal success\n"
+      "signal failure\n"
+      "signal failure\n"
+      "expect static ScenarioProbe.downs 1\n"
+      "expect markers success 1\n"
+      "expect markers failure 2\n"
+      "expect live Success yes\n"
+      "start\n"
+      "expect static ScenarioProbe.downs 0\n"
+      "expect markers failure 0\n"
+      "expect loads 1\n");
+}
+
+TEST_F(ScenarioRunnerTest, PointerOnAColliderReachesItsComponent) {
+  expectPasses(
+      "start\n"
+      "tap Target\n"
+      "expect static ScenarioProbe.downs 1\n"
+      "expect static ScenarioProbe.clicks 1\n"
+      "tap 0,-21\n"  // just below the target's box
+      "expect static ScenarioProbe.downs 1\n"
+      "tap 9,-19\n"  // inside, near a corner
+      "expect static ScenarioProbe.clicks 2\n"
+      // A press dragged off the target is no click; a hold is dragged every frame it is held.
+      "drag Target 30,30\n"
+      "expect static ScenarioProbe.downs 3\n"
+      "expect static ScenarioProbe.clicks 2\n"
+      "press Target\n"
+      "move 30,0\n"
+      "move Target\n"
+      "release\n"
+      "expect static ScenarioProbe.clicks 3\n"
+      // Every held frame on the target: two taps (1 each), the drag (its press and 0.3 s of
+      // steps at 60 frames a second), the press and its two moves.
+      "expect static ScenarioProbe.drags 24\n");
+  expectPasses(
+      "start\n"
+      "hold Target 0.5\n"
+      "expect static ScenarioProbe.drags 30\n"
+      "expect static ScenarioProbe.clicks 1\n"
+      "dt 0.1\n"
+      "hold Target 0.5\n"
+      "expect static ScenarioProbe.drags 35\n");
+}
+
+TEST_F(ScenarioRunnerTest, ClickPressesInterfaceButtonsAsAPlayer) {
+  ScenarioResult r =
+      run("start\n"
+          "click Canvas/Open\n"
+          "expect live Canvas/Panel yes\n"
+          "click Canvas/Locked\n"  // not interactable: nothing happens, and no failure
+          "expect live Canvas/Panel yes\n"
+          "expect log info \"Canvas/Locked: not interactable\"\n"
+          "click @PanelToggle.Hide()\n"
+          "expect live Canvas/Panel no\n"
+          "click Canvas/Panel/Close\n"  // no longer live
+          "expect log info \"Canvas/Panel/Close: not live\"\n"
+          "click @ScenarioProbe.Add(2)\n"
+          "tap @ScenarioProbe.Add(3)\n"
+          "expect static ScenarioProbe.sum 5\n"
+          "tap @PanelToggle.Show()\n"
+          "expect live Canvas/Panel yes\n"
+          "click Canvas/Title\n"
+          "click @ScenarioProbe.Add(4)\n");
+  EXPECT_EQ(r.failures, (std::vector<std::string>{"t.scn:16: click: Canvas/Title has no Button",
+                                                  "t.scn:17: no interface element is wired to "
+                                                  "ScenarioProbe.Add(4)"}));
+  // The same buttons on a smaller screen: the interface scales, taps still land.
+  expectPasses(
+      "device screen 540 1170\n"
+      "start\n"
+      "tap Canvas/Open\n"
+      "expect live Canvas/Panel yes\n"
+      "tap Canvas/Panel/Close\n"
+      "expect live Canvas/Panel no\n");
+}
+
+TEST_F(ScenarioRunnerTest, TextsPicturesAndTransforms) {
+  expectPasses(
+      "start\n"
+      "expect text Canvas/Title \"Hello \\\"friend\\\"\"\n"
+      "expect text Canvas/Open \"Open\"\n"  // a button's label below it
+      "expect fontsize Canvas/Title 60\n"
+      "expect fontsize Canvas/Open 48\n"
+      "type Canvas/Name \"Bobby Tables\"\n"  // the field takes 8 characters
+      "expect text Canvas/Name \"Bobby Ta\"\n"
+      "expect sprite World/Apple apple\n"
+      "expect sprite Jar none\n"
+      "expect sprite Canvas/Panel panel\n"
+      "expect position World/Pear -30 -20\n"
+      "expect position Pear -30.004 -19.996\n"
+      "expect position Pear -30.5 -19.5 0.6\n"
+      "expect rotation Pear 30\n"
+      "expect rotation Pear -330\n"
+      "expect scale Pear 2 2\n"
+      "expect active Jar yes\n"
+      "expect live Jar no\n"
+      "expect active World/Shelf no\n");
+}
+
+TEST_F(ScenarioRunnerTest, ClockRunsWithTheFramesAndTimeCommands) {
+  expectPasses(
+      "clock set 2026-03-01 23:59:59\n"
+      "start\n"
+      "expect static ScenarioProbe.clock \"2026-03-01_23:59:59\"\n"
+      "wait 1\n"
+      "expect static ScenarioProbe.clock \"2026-03-02_00:00:00\"\n"
+      "clock advance -1d2h\n"
+      "frames 1\n"
+      "expect static ScenarioProbe.clock \"2026-02-28_22:00:00\"\n"
+      "quit\n"
+      "wait 1h\n"  // no game: the phone's time passes all the same
+      "start\n"
+      "expect static ScenarioProbe.clock \"2026-02-28_23:00:00\"\n");
+  ScenarioResult r = run("wait soon\ndt 0\nclock set 2026-02-30 10:00:00\nframes -1\n");
+  EXPECT_EQ(
+      r.failures,
+      (std::vector<std::string>{
+          "t.scn:1: \"soon\" is not a non-negative duration (1.5, 500ms, 30s, 90m, 12h, 1d, 1d2h)",
+          "t.scn:2: dt takes a frame length above 0",
+          "t.scn:3: \"2026-02-30 10:00:00\" is not a date and time (YYYY-MM-DD HH:MM:SS)",
+          "t.scn:4: frames takes a count of 0 or more"}));
+}
+
+TEST_F(ScenarioRunnerTest, FingersPinchAndTilt) {
+  expectPasses(
+      "tilt 0.6 0\n"
+      "start\n"  // the phone stays tilted across a new process
+      "frames 1\n"
+      "expect static ScenarioProbe.tiltZ -0.8\n"
+      "tilt 0 0\n"
+      "frames 1\n"
+      "expect static ScenarioProbe.tiltZ -1\n"
+      "pinch Target 100 300\n"
+      "expect static ScenarioProbe.mostTouches 2\n"
+      "expect static ScenarioProbe.spread 300\n"
+      "touch 0 down Target\n"  // finger 0 is the pointer
+      "touch 1 down Apple\n"
+      "touch 2 down Pear\n"
+      "expect static ScenarioProbe.mostTouches 3\n"
+      "touch 2 cancel\n"
+      "touch 1 up\n"
+      "touch 0 up\n"
+      "expect static ScenarioProbe.clicks 1\n");
+  ScenarioResult r = run("start\ntouch 3 up\ntouch 0 down Target\ntouch 0 down Target\n");
+  EXPECT_EQ(r.failures,
+            (std::vector<std::string>{"t.scn:2: touch 3 up: that finger is not down",
+                                      "t.scn:4: touch 0 down: that finger is already down"}));
+}
+
+// Targets resolved on a running scene, each to an object (by path) or to an error.
+TEST_F(ScenarioRunnerTest, TargetForms) {
+  HeadlessDevice device;
+  HeadlessAudio audio;
+  GameHost host(device, audio);
+  ContentIssues issues;
+  ASSERT_TRUE(host.loadContent(probeScene(), issues)) << issues.show();
+  TempDir dir;
+  host.start((dir.path / "prefs.json").string());
+  TargetFinder finder(host.engine());
+
+  struct Case {
+    const char* text;
+    const char* object;  // path, or nullptr for an error
+    const char* error;   // a part of the message
+  } cases[] = {
+      {"World/Apple", "World/Apple", ""},
+      {"Apple", "World/Apple", ""},
+      {"Jar", "World/Shelf/Jar", ""},  // inactive objects count
+      {"World/Twin", "World/Twin", ""},
+      {"World/#1", "World/Pear", ""},
+      {"World/Shelf/#0", "World/Shelf/Twin", ""},
+      {"ScenarioProbe.target", "World/Apple", ""},
+      {"ScenarioProbe.targets[0]", "World/Pear", ""},
+      {"ScenarioProbe.target/..", nullptr, "no object \"..\" under \"World/Apple\""},
+      {"Camera", "Main Camera", ""},
+      {"InputField", "Canvas/Name", ""},
+      {"InputField/Value", "Canvas/Name/Value", ""},
+      {"@PanelToggle.Show()", "Canvas/Open", ""},
+      {"@PanelToggle.Show()/Label", "Canvas/Open/Label", ""},
+      {"@PanelToggle.Hide()", "Canvas/Panel/Close", ""},  // the only one, though hidden
+      {"@ScenarioProbe.Add(2)", "Canvas/Add2", ""},
+      {"@ScenarioProbe.Add(3)", "Canvas/Add3", ""},
+      {"Twin", nullptr, "\"Twin\" names 2 objects"},
+      {"Nothing", nullptr, "no object named \"Nothing\""},
+      {"World/Nope", nullptr, "no object \"Nope\" under \"World\""},
+      {"World/#9", nullptr, "\"World\" has no child #9 (it has 4)"},
+      {"World/#x", nullptr, "is not a child number"},
+      {"World//Apple", nullptr, "an empty step"},
+      {"ScenarioProbe.targets[1]", nullptr, "ScenarioProbe.targets[1] refers to nothing"},
+      {"ScenarioProbe.targets[5]", nullptr, "has 2 elements, so no [5]"},
+      {"ScenarioProbe.target[0]", nullptr, "is an object reference, not a list"},
+      {"ScenarioProbe.key", nullptr, "ScenarioProbe.key is a string, not a reference"},
+      {"ScenarioProbe.nothing", nullptr, "ScenarioProbe has no field \"nothing\""},
+      {"Button", nullptr, "3 live Button components (on Canvas/Open, Canvas/Locked, Canvas/Add2)"},
+      {"Button.onClick", nullptr, "the scene has 4 Button components"},
+      {"SpriteRenderer.picture", nullptr, "the scene has 3 SpriteRenderer components"},
+      {"Rigidbody2D", nullptr, "no live Rigidbody2D, and no object named \"Rigidbody2D\""},
+      {"@ScenarioProbe.Add(4)", nullptr, "no interface element is wired to ScenarioProbe.Add(4)"},
+      {"@ScenarioProbe.Add(true)", nullptr, "no interface element is wired"},
+      {"@ScenarioProbe.Add(zz)", nullptr, "is not true, false, a number or a quoted string"},
+      {"@ScenarioProbe.Add", nullptr, "is not an element target"},
+      {"1,x", nullptr, "is not a world point"},
+  };
+  for (const Case& c : cases) {
+    Target t;
+    std::string error;
+    bool ok = finder.find(c.text, t, error);
+    if (c.object) {
+      ASSERT_TRUE(ok) << c.text << ": " << error;
+      EXPECT_EQ(t.object->path(), c.object) << c.text;
+    } else {
+      EXPECT_FALSE(ok) << c.text;
+      EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
+    }
+  }
+
+  // Screen points: a world collider's centre, an interface rectangle's centre, a world
+  // position, a world point. The camera shows 160 units over 2340 pixels, centred on the origin.
+  const float upp = 160.0f / 2340;
+  auto screen = [&](float x, float y) { return Vec2{540 + x / upp, 1170 - y / upp}; };
+  const float c30 = std::cos(30 * kDegToRad), s30 = std::sin(30 * kDegToRad);
+  struct PointCase {
+    const char* text;
+    Vec2 at;
+  } points[] = {
+      {"World/Apple", screen(20, 40)},
+      {"Pear", screen(-30 + 4 * c30, -20 + 4 * s30)},  // offset (2, 0), turned and scaled
+      {"World/Twin", screen(0, -60)},
+      {"12.5,-3", screen(12.5f, -3)},
+      {"Canvas/Open", {540, 1170 + 600}},
+      {"Canvas/Tile", {540 + 300, 1170 - 600}},  // a collider on the interface: its rectangle
+      {"@ScenarioProbe.Add(2)", {540 - 300, 1170 + 300}},
+  };
+  for (const PointCase& p : points) {
+    Target t;
+    Vec2 at;
+    std::string error;
+    ASSERT_TRUE(finder.find(p.text, t, error)) << p.text << ": " << error;
+    ASSERT_TRUE(finder.screenPoint(t, at, error)) << p.text << ": " << error;
+    EXPECT_NEAR(at.x, p.at.x, 0.01) << p.text;
+    EXPECT_NEAR(at.y, p.at.y, 0.01) << p.text;
+  }
+  host.quit();
+}
+
+}  // namespace
+}  // namespace vx
