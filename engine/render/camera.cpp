@@ -1,14 +1,23 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 
 namespace vx {
 
 VX_REGISTER_COMPONENT(Camera);
 
+float Camera::unitsPerPixelFor(Vec2 screen, float orthographicSize, float minWidth) {
+  if (screen.x <= 0 || screen.y <= 0) return 1;
+  float byHeight = 2 * orthographicSize / screen.y;
+  float byWidth = minWidth / screen.x;
+  float upp = std::max(byHeight, byWidth);
+  return upp > 0 ? upp : 1;
+}
+
 float Camera::unitsPerPixel() const {
-  Vec2 screen = engine().screenSize();
-  return screen.y > 0 ? 2 * orthographicSize / screen.y : 1;
+  return unitsPerPixelFor(engine().screenSize(), orthographicSize, minWidth);
 }
 
 Vec3 Camera::screenToWorld(Vec2 px) const {

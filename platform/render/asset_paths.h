@@ -1,0 +1,34 @@
+// Where the drawing and the sound find their files: the content folder (picture and sound
+// lists, our own art), the Twemoji pictures installed from npm, the sounds the build
+// synthesized, and the fonts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vx {
+
+struct AssetPaths {
+  std::string content;  // the content folder
+  std::string twemoji;  // the folder of the Twemoji SVGs (<codepoints>.svg)
+  std::string sounds;   // the folder of the game's WAV files
+  // Font files in order of preference: the first that opens draws the text, the others stand
+  // in for letters it lacks.
+  std::vector<std::string> fonts;
+};
+
+// Fills in what `given` leaves empty: the content folder ("content" in the working folder or
+// above the program); the Twemoji folder node_modules/@twemoji/svg beside the content folder,
+// in the working folder or above the program; the sounds in assets/sounds of the build folder the
+// program was built in; the Debian fonts (Comfortaa, then DejaVu Sans).
+AssetPaths findAssetPaths(AssetPaths given, const char* argv0);
+
+// The paths for this process: set by the program at start, searched from the working folder
+// and the running program when it never was.
+void setAssetPaths(const AssetPaths& paths);
+const AssetPaths& assetPaths();
+
+// The running program's own path (argv0 when /proc/self/exe is not readable).
+std::string programPath(const char* argv0);
+
+}  // namespace vx

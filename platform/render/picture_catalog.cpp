@@ -1,0 +1,147 @@
+#include "platform/render/picture_catalog.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace vx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+// Removes every "-fe0f" (and a leading "fe0f-") from a code-point name.
+std::string withoutFe0f(std::string code) {
+  for (size_t at; (at = code.find("-fe0f")) != std::string::npos;) code.erase(at, 5);
+  if (code.rfind("fe0f-", 0) == 0) code.erase(0, 5);
+  return code;
+}
+
+std::string lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// Collects the pictures a component's fields name.
+class PictureFields : public PartialFieldVisitor {
+ public:
+  std::function<void(const std::string&)> found;
+  void visit(const char*, Picture& p) override {
+    if (!p.name.empty()) found(p.name);
+  }
+  void visit(const char*, std::vector<Picture>& list) override {
+    for (auto& p : list)
+      if (!p.name.empty()) found(p.name);
+  }
+};
+
+}  // namespace
+
+PictureCatalog::PictureCatalog(const AssetPaths& paths) : paths_(paths) {
+  load();
+}
+
+std::string PictureCatalog::twemojiFile(const std::string& dir, const std::string& code) {
+  if (dir.empty()) return "";
+  std::string exact = lower(code);
+  for (const std::string& name : {exact, withoutFe0f(exact)}) {
+    fs::path p = fs::path(dir) / (name + ".svg");
+    if (isFile(p)) return p.string();
+  }
+  return "";
+}
+
+void PictureCatalog::load() {
+  fs::path list = fs::path(paths_.content) / "pictures.json";
+  std::ifstream in(list);
+  nlohmann::json j;
+  if (paths_.content.empty() || !in) {
+    listProblem_ = "no picture list (content/pictures.json) was found";
+    return;
+  }
+  try {
+    in >> j;
+  } catch (const std::exception& e) {
+    listProblem_ = list.string() + " cannot be read: " + e.what();
+    return;
+  }
+  if (!j.is_object()) {
+    listProblem_ = list.string() + " is not an object of picture names";
+    return;
+  }
+  for (auto& [name, value] : j.items()) {
+    PictureEntry e;
+    std::string source;
+    if (value.is_string()) {
+      source = value.get<std::string>();
+    } else if (value.is_object() && value.contains("file") && value["file"].is_string()) {
+      source = value["file"].get<std::string>();
+      if (value.contains("border") && value["border"].is_number())
+        e.border = value["border"].get<float>();
+    } else {
+      e.problem = "its entry in pictures.json is neither a file nor {\"file\": ...}";
+      entries_[name] = e;
+      continue;
+    }
+    bool ownArt = source.find('/') != std::string::npos || source.find('.') != std::string::npos;
+    if (ownArt) {
+      fs::path p = fs::path(paths_.content) / source;
+      if (isFile(p))
+        e.file = p.string();
+      else
+        e.problem = "no file " + p.string();
+    } else {
+      e.file = twemojiFile(paths_.twemoji, source);
+      if (e.file.empty())
+        e.problem = paths_.twemoji.empty()
+                        ? "the Twemoji pictures (node_modules/@twemoji/svg) are not installed: "
+                          "run scripts/setup.sh"
+                        : "no Twemoji file " + source + ".svg in " + paths_.twemoji;
+    }
+    entries_[name] = e;
+  }
+}
+
+const PictureEntry& PictureCatalog::find(const std::string& name) {
+  auto it = entries_.find(name);
+  if (it != entries_.end()) return it->second;
+  PictureEntry e;
+  e.problem = listProblem_.empty() ? "it is not in pictures.json" : listProblem_;
+  return entries_.emplace(name, e).first->second;
+}
+
+bool PictureCatalog::reportMissing(const std::string& name, const std::string& objectPath) {
+  if (!reported_.insert(name).second) return false;
+  const PictureEntry& e = find(name);
+  Log::error("picture \"" + name + "\" of " + objectPath + " cannot be drawn: " +
+             (e.problem.empty() ? "its file cannot be read: " + e.file : e.problem));
+  return true;
+}
+
+void PictureCatalog::checkScene(const Engine& engine) {
+  PictureFields visitor;
+  std::string path;
+  visitor.found = [&](const std::string& name) {
+    if (find(name).file.empty()) reportMissing(name, path);
+  };
+  engine.forEachObject([&](GameObject& o) {
+    path.clear();
+    for (auto& c : o.components()) {
+      if (path.empty()) path = o.path();
+      c->fields(visitor);
+    }
+  });
+}
+
+}  // namespace vx

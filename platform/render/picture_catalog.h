@@ -1,0 +1,52 @@
+// The game's pictures by name, as content/pictures.json lists them:
+//   "apple": "1f34e"                                   a Twemoji picture by its code points
+//   "button": "art/button.svg"                          a file under the content folder
+//   "button": {"file": "art/button.svg", "border": 0.25}  drawn in nine parts: the corners (a
+//        quarter of the picture's size) keep their shape however the picture is stretched
+// Twemoji file names are the code points in lower-case hex joined by '-'; a single emoji drops
+// the variation selector FE0F (2764.svg) while sequences keep it (1f43b-200d-2744-fe0f.svg), so
+// the exact name is tried first, then the name without fe0f.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/render/asset_paths.h"
+
+namespace vx {
+
+class Engine;
+
+struct PictureEntry {
+  std::string file;     // the file to load; empty when the picture cannot be found
+  std::string problem;  // why it cannot (for the log)
+  float border = 0;     // nine-part drawing: corner size as a share of the picture, 0: stretch
+};
+
+class PictureCatalog {
+ public:
+  explicit PictureCatalog(const AssetPaths& paths);
+
+  // The entry of a picture name (an entry with a problem for an unknown name).
+  const PictureEntry& find(const std::string& name);
+
+  // Logs one error for a picture that cannot be drawn, naming the object that shows it; later
+  // calls for the same picture say nothing. True when this call logged.
+  bool reportMissing(const std::string& name, const std::string& objectPath);
+  // Checks every picture that the scene's objects name (sprites, images and pictures held by
+  // script fields) and reports each missing one, with the first object that names it.
+  void checkScene(const Engine& engine);
+
+  // The Twemoji file for a code-point name in `dir`, or empty.
+  static std::string twemojiFile(const std::string& dir, const std::string& code);
+
+ private:
+  void load();
+  AssetPaths paths_;
+  std::map<std::string, PictureEntry> entries_;
+  std::set<std::string> reported_;
+  std::string listProblem_;
+};
+
+}  // namespace vx

@@ -1,0 +1,396 @@
+// The drawing, checked on the pixels a software renderer draws: sprite order, turns and mirrors,
+// tints, the stand-in for missing pictures, nine-part pictures, masks, button looks, text, and
+// screenshots written as PNG.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_test_scene.h"
+#include "platform/headless/scenario/screenshot.h"
+#include "platform/render/picture_cache.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/screen_capture.h"
+
+namespace vx {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+  int r, g, b;
+};
+
+void writeFile(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p) << text;
+}
+
+// A content folder of plain test pictures, and a Twemoji folder.
+struct Art {
+  fs::path dir;
+  AssetPaths paths;
+  Art() {
+    dir = fs::temp_directory_path() / ("vx-render-test-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)";
+    writeFile(dir / "content/art/white.svg",
+              std::string(svg) + R"(<rect width="100" height="100" fill="#ffffff"/></svg>)");
+    writeFile(dir / "content/art/halves.svg",
+              std::string(svg) + R"(<rect width="50" height="100" fill="#ff0000"/>)" +
+                  R"(<rect x="50" width="50" height="100" fill="#0000ff"/></svg>)");
+    writeFile(
+        dir / "content/art/round.svg",
+        std::string(svg) + R"(<rect width="100" height="100" rx="22" fill="#ffffff"/></svg>)");
+    writeFile(dir / "twemoji/2764.svg",
+              std::string(svg) + R"(<rect width="100" height="100" fill="#00ff00"/></svg>)");
+    writeFile(dir / "twemoji/1f43b-200d-2744-fe0f.svg",
+              std::string(svg) + R"(<rect width="100" height="100" fill="#ffffff"/></svg>)");
+    writeFile(dir / "content/pictures.json", R"({
+      "white": "art/white.svg", "halves": "art/halves.svg",
+      "round": {"file": "art/round.svg", "border": 0.25}, "roundStretched": "art/round.svg",
+      "heart": "2764-fe0f", "polar": "1f43b-200d-2744-fe0f", "ghost": "art/ghost.svg"})");
+    paths.content = (dir / "content").string();
+    paths.twemoji = (dir / "twemoji").string();
+    paths.fonts = findAssetPaths({}, nullptr).fonts;
+  }
+  ~Art() { fs::remove_all(dir); }
+};
+
+// A 200 x 400 screen: the camera shows 80 world units up and down, 0.4 units a pixel, so the
+// world origin is pixel (100, 200); the canvas is laid out in pixels.
+struct Stage {
+  static constexpr int W = 200, H = 400;
+  Art art;
+  uitest::ScreenDevice device;
+  Engine e;
+  Camera* camera = nullptr;
+  GameObject* canvas = nullptr;
+  OffscreenScreen screen{W, H, art.paths};
+  SDL_Surface* shot = nullptr;
+
+  Stage() {
+    device.size = {W, H};
+    e.setDevice(&device);
+    GameObject* cam = e.createObject("Main Camera");
+    cam->setPosition({0, 0, -10});
+    camera = cam->addComponent<Camera>();
+    camera->orthographicSize = 80;
+    camera->minWidth = 74;
+    camera->background = {0, 0, 0, 1};
+    canvas = e.createObject("Canvas");
+    canvas->addComponent<Canvas>()->referenceSize = {W, H};
+    Log::clear();
+  }
+  ~Stage() {
+    if (shot) SDL_FreeSurface(shot);
+  }
+  SpriteRenderer* sprite(const std::string& name, const std::string& picture, Vec2 size,
+                         GameObject* parent = nullptr) {
+    GameObject* o = e.createObject(name, parent);
+    auto* s = o->addComponent<SpriteRenderer>();
+    s->picture.name = picture;
+    s->size = size;
+    return s;
+  }
+  // An interface box with its top left at (x, y) in screen pixels.
+  GameObject* box(const std::string& name, float x, float y, float w, float h,
+                  GameObject* parent = nullptr) {
+    GameObject* o = e.createObject(name, parent ? parent : canvas);
+    auto* rt = o->addComponent<RectTransform>();
+    Rect pr = parent ? parent->getComponent<RectTransform>()->screenRect() : Rect{0, 0, W, H};
+    rt->anchorMin = rt->anchorMax = {0, 1};
+    rt->pivot = {0, 1};
+    rt->anchoredPosition = {x - pr.x, -(y - pr.y)};
+    rt->sizeDelta = {w, h};
+    return o;
+  }
+  Image* image(GameObject* o, const std::string& picture, Color c = {1, 1, 1, 1}) {
+    auto* img = o->addComponent<Image>();
+    img->picture.name = picture;
+    img->color = c;
+    return img;
+  }
+  void draw() {
+    e.frame(1 / 60.f);
+    screen.scene().draw(e);
+    std::string error;
+    if (shot) SDL_FreeSurface(shot);
+    shot = readScreen(screen.renderer(), error);
+    ASSERT_NE(shot, nullptr) << error;
+  }
+  Rgb at(int x, int y) const {
+    const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 3;
+    return {p[0], p[1], p[2]};
+  }
+};
+
+::testing::AssertionResult near(Rgb got, Rgb want, int tol = 12) {
+  if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol &&
+      std::abs(got.b - want.b) <= tol)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "got (" << got.r << "," << got.g << "," << got.b << "), want (" << want.r << ","
+         << want.g << "," << want.b << ")";
+}
+
+const Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0}, kMagenta{255, 0, 255};
+
+int errorsContaining(const std::string& text) {
+  int n = 0;
+  for (const LogLine& l : Log::lines())
+    if (l.level == LogLevel::Error && l.text.find(text) != std::string::npos) ++n;
+  return n;
+}
+
+TEST(SceneDrawing, SpritesGoBySortingOrderThenSceneOrder) {
+  Stage s;
+  SpriteRenderer* a = s.sprite("A", "white", {20, 20});
+  SpriteRenderer* b = s.sprite("B", "white", {20, 20});
+  a->color = {1, 0, 0, 1};
+  b->color = {0, 0, 1, 1};
+  a->sortingOrder = 1;
+  s.draw();
+  EXPECT_TRUE(near(s.at(100, 200), kRed));
+  a->sortingOrder = 0;
+  s.draw();
+  EXPECT_TRUE(near(s.at(100, 200), kBlue));  // same order: the later object is in front
+  EXPECT_TRUE(near(s.at(5, 5), kBlack));     // the camera's background around them
+}
+
+TEST(SceneDrawing, TurnsAndMirrorsMoveThePictureTheWayTheWorldDoes) {
+  // "halves" is red on its left half, blue on its right; where does the blue half end up?
+  struct Case {
+    const char* what;
+    float rotation, scaleX;
+    bool flipX;
+    int bx, by;  // a pixel in the blue half (30 px from the centre)
+  };
+  const Case cases[] = {
+      {"plain", 0, 1, false, 130, 200},
+      {"turned a quarter anticlockwise", 90, 1, false, 100, 170},
+      {"turned a quarter clockwise", -90, 1, false, 100, 230},
+      {"mirrored by scale", 0, -1, false, 70, 200},
+      {"mirrored by flipX", 0, 1, true, 70, 200},
+      {"mirrored and turned", 90, -1, false, 100, 230},
+      {"half a turn", 180, 1, false, 70, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage s;
+    SpriteRenderer* sp = s.sprite("Sign", "halves", {32, 32});
+    sp->flipX = c.flipX;
+    sp->gameObject().setLocalRotation(c.rotation);
+    sp->gameObject().setLocalScale({c.scaleX, 1, 1});
+    s.draw();
+    EXPECT_TRUE(near(s.at(c.bx, c.by), kBlue));
+    int rx = 200 - c.bx, ry = 400 - c.by;  // the opposite point
+    EXPECT_TRUE(near(s.at(rx, ry), kRed));
+  }
+}
+
+TEST(SceneDrawing, TintAlphaAndSkewedSpritesBlendOverTheBackground) {
+  Stage s;
+  s.camera->background = {0, 0, 1, 1};
+  SpriteRenderer* half = s.sprite("Half", "white", {20, 20});
+  half->color = {1, 0, 0, 0.5f};
+  half->gameObject().setPosition({-20, 0, 0});
+  // A turned child of a stretched parent is a skewed shape: still drawn where it belongs.
+  GameObject* parent = s.e.createObject("Stretched");
+  parent->setLocalScale({2, 1, 1});
+  parent->setPosition({20, 0, 0});
+  SpriteRenderer* skew = s.sprite("Skewed", "white", {8, 8}, parent);
+  skew->gameObject().setLocalRotation(45);
+  skew->color = {0, 1, 0, 1};
+  s.draw();
+  EXPECT_TRUE(near(s.at(50, 200), {128, 0, 127}));
+  // The diamond is 28 px wide and 14 px high each side of its centre.
+  EXPECT_TRUE(near(s.at(150, 200), {0, 255, 0}));
+  EXPECT_TRUE(near(s.at(150 + 24, 200), {0, 255, 0}));
+  EXPECT_TRUE(near(s.at(150, 200 - 18), {0, 0, 255}));
+}
+
+TEST(SceneDrawing, AMissingPictureIsAMagentaBoxReportedOnceNamingTheObject) {
+  Stage s;
+  s.sprite("Unlisted", "nope", {20, 20})->gameObject().setPosition({-20, 40, 0});
+  GameObject* box = s.box("NoFile", 120, 20, 60, 60);
+  s.image(box, "ghost");
+  GameObject* hidden = s.e.createObject("Hidden");
+  s.sprite("Deep", "alsoNope", {5, 5}, hidden);
+  hidden->setActive(false);
+  s.draw();
+  s.draw();
+  EXPECT_TRUE(near(s.at(50, 100), kMagenta));
+  EXPECT_TRUE(near(s.at(150, 50), kMagenta));
+  EXPECT_EQ(errorsContaining("\"nope\""), 1);
+  EXPECT_EQ(errorsContaining("Unlisted"), 1);
+  EXPECT_EQ(errorsContaining("art/ghost.svg"), 1);
+  EXPECT_EQ(errorsContaining("Canvas/NoFile"), 1);
+  // Pictures of objects not on screen yet are reported when the scene is first drawn.
+  EXPECT_EQ(errorsContaining("Hidden/Deep"), 1);
+}
+
+TEST(PictureNames, TwemojiFilesAreFoundWithAndWithoutTheVariationSelector) {
+  Art art;
+  struct Case {
+    const char* code;
+    const char* file;  // "" when none
+  };
+  const Case cases[] = {
+      {"2764", "2764.svg"},
+      {"2764-fe0f", "2764.svg"},                             // a single emoji's file drops FE0F
+      {"1f43b-200d-2744-fe0f", "1f43b-200d-2744-fe0f.svg"},  // a sequence keeps it
+      {"1F43B-200D-2744-FE0F", "1f43b-200d-2744-fe0f.svg"},
+      {"1f34e", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    std::string got = PictureCatalog::twemojiFile(art.paths.twemoji, c.code);
+    EXPECT_EQ(got.empty() ? "" : fs::path(got).filename().string(), c.file);
+  }
+  PictureCatalog catalog(art.paths);
+  EXPECT_EQ(fs::path(catalog.find("heart").file).filename(), "2764.svg");
+  EXPECT_FALSE(catalog.find("ghost").problem.empty());
+  EXPECT_FALSE(catalog.find("notListed").problem.empty());
+}
+
+TEST(PictureNames, SizeStepsAreHalfOctavesAtLeastAsBigAsTheDraw) {
+  struct Case {
+    float pixels;
+    int step;
+  };
+  const Case cases[] = {{0, 16},    {16, 16},   {17, 23},   {23, 23},     {24, 32},
+                        {100, 128}, {129, 182}, {181, 182}, {1500, 2048}, {5000, 2048}};
+  for (const Case& c : cases) EXPECT_EQ(PictureCache::sizeStep(c.pixels), c.step) << c.pixels;
+}
+
+TEST(InterfaceDrawing, NinePartPicturesKeepTheirCornersWhenStretched) {
+  Stage s;
+  s.image(s.box("Sliced", 10, 20, 180, 40), "round");
+  s.image(s.box("Stretched", 10, 100, 180, 40), "roundStretched");
+  s.draw();
+  // 12 px in from the left along the top edge: past a corner of 0.22 x 40 px, inside one of
+  // 0.22 x 180 px.
+  EXPECT_TRUE(near(s.at(10 + 12, 20 + 1), {255, 255, 255}, 40));
+  EXPECT_TRUE(near(s.at(10 + 12, 100 + 1), kBlack, 40));
+  // Both are filled in the middle and empty at the very corner.
+  EXPECT_TRUE(near(s.at(100, 40), {255, 255, 255}));
+  EXPECT_TRUE(near(s.at(10, 20), kBlack, 40));
+}
+
+TEST(InterfaceDrawing, AMaskClipsWhatLiesOutsideIt) {
+  Stage s;
+  GameObject* viewport = s.box("Viewport", 50, 50, 100, 100);
+  viewport->addComponent<RectMask>();
+  s.image(s.box("Item", 0, 0, 200, 120, viewport), "", {0, 1, 0, 1});
+  s.draw();
+  EXPECT_TRUE(near(s.at(100, 100), {0, 255, 0}));
+  EXPECT_TRUE(near(s.at(20, 20), kBlack));  // inside the item, outside the viewport
+  EXPECT_TRUE(near(s.at(100, 160), kBlack));
+  viewport->getComponent<RectMask>()->setEnabled(false);
+  s.draw();
+  EXPECT_TRUE(near(s.at(20, 20), {0, 255, 0}));
+}
+
+TEST(InterfaceDrawing, ButtonsLookPressedAndNotInteractable) {
+  Stage s;
+  GameObject* o = s.box("Button", 50, 50, 100, 100);
+  s.image(o, "white");
+  auto* b = o->addComponent<Button>();
+  GameObject* label = s.box("Label", 60, 60, 20, 20, o);
+  s.image(label, "", {1, 0, 0, 1});
+  s.draw();
+  EXPECT_TRUE(near(s.at(120, 120), {255, 255, 255}));
+  s.e.input().mouseDown({120, 120});
+  s.draw();
+  EXPECT_TRUE(near(s.at(120, 120), {199, 199, 199}));  // transitionTint
+  s.e.input().mouseUp({120, 120});
+  b->interactable = false;
+  s.draw();
+  // disabledTint: grey at half alpha, over black; the label inside fades with it (over the
+  // faded button).
+  EXPECT_TRUE(near(s.at(120, 120), {99, 99, 99}));
+  EXPECT_TRUE(near(s.at(70, 70), {149, 49, 49}));
+}
+
+TEST(InterfaceDrawing, TextIsDrawnInItsRectangleInEitherAlphabet) {
+  for (const char* words : {"Level", "Уровень"}) {
+    SCOPED_TRACE(words);
+    Stage s;
+    GameObject* o = s.box("Title", 20, 100, 160, 60);
+    auto* t = o->addComponent<Text>();
+    t->text = words;
+    t->fontSize = 30;
+    t->color = {1, 1, 1, 1};
+    t->alignment = "left";
+    s.draw();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < Stage::H; ++y)
+      for (int x = 0; x < Stage::W; ++x) {
+        bool lit = s.at(x, y).r > 128;
+        bool in = x >= 20 && x < 180 && y >= 100 && y < 160;
+        (in ? inside : outside) += lit;
+      }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+    // Left aligned: the ink starts near the left edge.
+    int first = Stage::W;
+    for (int x = 0; x < Stage::W && first == Stage::W; ++x)
+      for (int y = 100; y < 160; ++y)
+        if (s.at(x, y).r > 128) {
+          first = x;
+          break;
+        }
+    EXPECT_LT(first, 30);
+    EXPECT_EQ(errorsContaining("font"), 0);
+  }
+}
+
+TEST(Screenshot, AHeadlessScreenshotIsAPngOfTheScreenAsDrawn) {
+  Stage s;
+  setAssetPaths(s.art.paths);
+  s.sprite("Red", "white", {20, 20})->color = {1, 0, 0, 1};
+  fs::path file = s.art.dir / "shots" / "a.png";
+  for (Vec2 size : {Vec2{270, 585}, Vec2{300, 400}}) {
+    s.device.size = size;
+    s.e.frame(1 / 60.f);
+    std::string error;
+    ASSERT_TRUE(captureScreenshot(s.e, file.string(), error)) << error;
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB24, 0);
+    EXPECT_EQ(rgb->w, size.x);
+    EXPECT_EQ(rgb->h, size.y);
+    auto px = [&](int x, int y) {
+      const Uint8* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
+      return Rgb{p[0], p[1], p[2]};
+    };
+    EXPECT_TRUE(near(px(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)), kRed));
+    EXPECT_TRUE(near(px(2, 2), kBlack));
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(png);
+  }
+  std::string error;
+  EXPECT_FALSE(captureScreenshot(s.e, "/proc/no-such-folder/x.png", error));
+  EXPECT_NE(error.find("x.png"), std::string::npos) << error;
+  setAssetPaths(findAssetPaths({}, nullptr));
+}
+
+}  // namespace
+}  // namespace vx

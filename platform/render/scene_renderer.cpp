@@ -1,0 +1,319 @@
+#include "platform/render/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/exact.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace vx {
+
+namespace {
+
+Uint8 channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+Color times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+void tintTexture(SDL_Texture* t, Color c) {
+  SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
+  SDL_SetTextureAlphaMod(t, channel(c.a));
+}
+
+bool intersect(const Rect& a, const Rect& b, Rect& out) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  out = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  return out.w > 0 && out.h > 0;
+}
+
+template <class T>
+T* enabledComponent(const GameObject& o) {
+  for (auto& c : o.components())
+    if (!c->removed() && c->enabled() && isExactly<T>(*c)) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
+// A picture stretched over a rectangle in nine parts: the corners keep the picture's shape (at
+// the scale that fits the picture into the rectangle), the edges and the middle stretch.
+void drawNineParts(SDL_Renderer* r, const PictureTexture& p, const SDL_FRect& dst) {
+  float k = std::min(dst.w / p.w, dst.h / p.h);
+  int bx = static_cast<int>(std::lround(p.border * p.w)),
+      by = static_cast<int>(std::lround(p.border * p.h));
+  float dx = std::min(bx * k, dst.w / 2), dy = std::min(by * k, dst.h / 2);
+  // Whole pixels at the seams, so neighbouring parts neither overlap nor leave a gap.
+  float xs[4] = {dst.x, std::round(dst.x + dx), std::round(dst.x + dst.w - dx), dst.x + dst.w};
+  float ys[4] = {dst.y, std::round(dst.y + dy), std::round(dst.y + dst.h - dy), dst.y + dst.h};
+  int us[4] = {0, bx, p.w - bx, p.w};
+  int vs[4] = {0, by, p.h - by, p.h};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      SDL_Rect src{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
+      SDL_FRect d{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      if (src.w > 0 && src.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(r, p.texture, &src, &d);
+    }
+}
+
+}  // namespace
+
+// What the interface objects above pass down: the tint of a button (pressed, not interactable),
+// the alpha of canvas groups, and the clip of masks.
+struct SceneRenderer::UiState {
+  Color tint{1, 1, 1, 1};
+  bool clipped = false;
+  Rect clip;
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const AssetPaths& paths)
+    : renderer_(renderer),
+      catalog_(paths),
+      pictures_(renderer, catalog_),
+      texts_(renderer, paths.fonts) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::draw(const Engine& engine) {
+  if (!sceneChecked_ && !engine.roots().empty()) {
+    sceneChecked_ = true;
+    catalog_.checkScene(engine);
+  }
+  const Camera* cam = engine.mainCamera();
+  Color bg = cam ? cam->background : Color{0, 0, 0, 1};
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (shake_.x != 0 || shake_.y != 0) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Rect vp{static_cast<int>(std::lround(shake_.x)), static_cast<int>(std::lround(shake_.y)), w,
+                h};
+    SDL_RenderSetViewport(renderer_, &vp);
+  }
+  drawWorld(engine);
+  Canvas::collect(engine, canvases_);
+  for (Canvas* c : canvases_) drawCanvas(*c);
+  setClip(nullptr);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  pictures_.endFrame();
+  texts_.endFrame();
+}
+
+// ---- The world ----
+
+void SceneRenderer::collectSprites(GameObject& o, std::vector<SpriteRenderer*>& out) {
+  for (auto& c : o.components())
+    if (!c->removed() && c->enabled() && isExactly<SpriteRenderer>(*c)) {
+      auto* s = static_cast<SpriteRenderer*>(c.get());
+      if (s->color.a > 0) out.push_back(s);
+    }
+  for (auto& child : o.children())
+    if (child->activeSelf() && !child->pendingRemoval()) collectSprites(*child, out);
+}
+
+void SceneRenderer::drawWorld(const Engine& engine) {
+  const Camera* cam = engine.mainCamera();
+  if (!cam) return;
+  sprites_.clear();
+  for (auto& root : engine.roots())
+    if (root->activeSelf() && !root->pendingRemoval()) collectSprites(*root, sprites_);
+  std::stable_sort(sprites_.begin(), sprites_.end(),
+                   [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                     return a->sortingOrder < b->sortingOrder;
+                   });
+  Vec2 screen = engine.screenSize();
+  float upp = cam->unitsPerPixel();
+  Vec2 c = cam->gameObject().position().xy();
+  for (SpriteRenderer* s : sprites_) drawSprite(engine, *s, upp, c, screen);
+}
+
+void SceneRenderer::drawSprite(const Engine&, SpriteRenderer& s, float upp, Vec2 cam, Vec2 screen) {
+  Affine2 m = s.gameObject().worldMatrix();
+  // The sprite's axes and centre on the screen (y down).
+  float fx = s.flipX ? -1.0f : 1.0f;
+  Vec2 u{m.a * s.size.x * fx / upp, -m.b * s.size.x * fx / upp};
+  Vec2 v{m.c * s.size.y / upp, -m.d * s.size.y / upp};
+  Vec2 centre{(m.tx - cam.x) / upp + screen.x / 2, screen.y / 2 - (m.ty - cam.y) / upp};
+  float lu = u.length(), lv = v.length();
+  if (lu < 0.5f || lv < 0.5f) return;
+  if (centre.x + lu + lv < 0 || centre.y + lu + lv < 0 || centre.x - lu - lv > screen.x ||
+      centre.y - lu - lv > screen.y)
+    return;
+  PictureTexture p = pictures_.get(s.picture.name, std::max(lu, lv), s.gameObject().path());
+  Color col = s.color;
+  float det = u.x * v.y - u.y * v.x;
+  bool square = std::fabs(u.x * v.x + u.y * v.y) < 1e-3f * lu * lv;
+  if (p.texture && square) {
+    // A turned (and perhaps mirrored) rectangle: the texture's right is u, its down is -v.
+    bool mirrored = det > 0;
+    double angle = mirrored ? std::atan2(-u.y, -u.x) : std::atan2(u.y, u.x);
+    SDL_FRect dst{centre.x - lu / 2, centre.y - lv / 2, lu, lv};
+    tintTexture(p.texture, col);
+    SDL_RenderCopyExF(renderer_, p.texture, nullptr, &dst, angle * kRadToDeg, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return;
+  }
+  // Skewed (a turned child of a stretched parent), or the magenta stand-in: four corners.
+  SDL_Color vc = p.texture
+                     ? SDL_Color{channel(col.r), channel(col.g), channel(col.b), channel(col.a)}
+                     : SDL_Color{kPlaceholder[0], kPlaceholder[1], kPlaceholder[2], 255};
+  Vec2 hu = u * 0.5f, hv = v * 0.5f;
+  Vec2 corners[4] = {centre - hu + hv, centre + hu + hv, centre - hu - hv, centre + hu - hv};
+  SDL_Vertex vs[4];
+  const float tex[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  for (int i = 0; i < 4; ++i) vs[i] = {{corners[i].x, corners[i].y}, vc, {tex[i][0], tex[i][1]}};
+  const int idx[6] = {0, 1, 2, 1, 3, 2};
+  SDL_RenderGeometry(renderer_, p.texture, vs, 4, idx, 6);
+}
+
+// ---- The interface ----
+
+void SceneRenderer::setClip(const Rect* clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+             static_cast<int>(std::ceil(clip->x + clip->w) - std::floor(clip->x)),
+             static_cast<int>(std::ceil(clip->y + clip->h) - std::floor(clip->y))};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SceneRenderer::fillRect(const Rect& r, Color c) {
+  if (c.a <= 0) return;
+  SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+  SDL_FRect f{r.x, r.y, r.w, r.h};
+  SDL_RenderFillRectF(renderer_, &f);
+}
+
+void SceneRenderer::placeholder(const Rect& r) {
+  fillRect(r, {kPlaceholder[0] / 255.0f, kPlaceholder[1] / 255.0f, kPlaceholder[2] / 255.0f, 1});
+}
+
+void SceneRenderer::drawCanvas(Canvas& canvas) {
+  caretText_ = nullptr;
+  UiState state;
+  drawUiObject(canvas.gameObject(), canvas, state);
+  setClip(nullptr);
+}
+
+void SceneRenderer::drawUiObject(GameObject& o, Canvas& canvas, const UiState& parent) {
+  UiState state = parent;
+  if (auto* g = enabledComponent<CanvasGroup>(o)) state.tint.a *= g->alpha;
+  if (auto* b = enabledComponent<Button>(o)) state.tint = times(state.tint, b->tint());
+  if (state.tint.a <= 0) return;
+
+  UiPlacement place;
+  if (!placeUi(o, place) || !place.canvas) return;
+  Rect r = place.canvas->canvasToScreen(place.rect);
+  float pxPerUnit = place.canvas->scaleFactor() * place.scale.y;
+
+  if (auto* f = enabledComponent<InputField>(o); f && f->focused() && f->caretVisible())
+    caretText_ = f->textComponent.get();
+  for (auto& c : o.components()) {
+    if (c->removed() || !c->enabled()) continue;
+    if (isExactly<Image>(*c))
+      drawImage(*static_cast<Image*>(c.get()), o, r, state);
+    else if (isExactly<Text>(*c))
+      drawText(*static_cast<Text*>(c.get()), r, pxPerUnit, state);
+  }
+
+  UiState inner = state;
+  if (enabledComponent<RectMask>(o)) {
+    Rect clip = r;
+    if (parent.clipped && !intersect(parent.clip, r, clip)) return;  // nothing inside shows
+    inner.clipped = true;
+    inner.clip = clip;
+  }
+  for (auto& child : o.children()) {
+    if (!child->activeSelf() || child->pendingRemoval()) continue;
+    if (enabledComponent<Canvas>(*child)) continue;  // a canvas of its own, drawn in its order
+    if (inner.clipped != parent.clipped || inner.clip != parent.clip)
+      setClip(inner.clipped ? &inner.clip : nullptr);
+    drawUiObject(*child, canvas, inner);
+  }
+  if (inner.clipped != parent.clipped || inner.clip != parent.clip)
+    setClip(parent.clipped ? &parent.clip : nullptr);
+}
+
+void SceneRenderer::drawImage(Image& image, GameObject& o, const Rect& r, const UiState& state) {
+  Image* img = &image;
+  if (r.w <= 0 || r.h <= 0) return;
+  Color col = times(img->color, state.tint);
+  if (col.a <= 0) return;
+  if (img->picture.name.empty()) {
+    fillRect(r, col);
+    return;
+  }
+  const PictureEntry& entry = catalog_.find(img->picture.name);
+  // Nine-part pictures are drawn at the scale that fits their shorter side; others fill the box.
+  float needed = entry.border > 0 ? std::min(r.w, r.h) : std::max(r.w, r.h);
+  PictureTexture p = pictures_.get(img->picture.name, needed, o.path());
+  if (!p.texture) {
+    placeholder(r);
+    return;
+  }
+  tintTexture(p.texture, col);
+  SDL_FRect dst{r.x, r.y, r.w, r.h};
+  if (img->preserveAspect && p.w > 0 && p.h > 0) {
+    float k = std::min(r.w / p.w, r.h / p.h);
+    dst = {r.x + (r.w - p.w * k) / 2, r.y + (r.h - p.h * k) / 2, p.w * k, p.h * k};
+  }
+  if (p.border > 0)
+    drawNineParts(renderer_, p, dst);
+  else
+    SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+}
+
+void SceneRenderer::drawText(Text& t, const Rect& r, float pxPerUnit, const UiState& state) {
+  Color col = times(t.color, state.tint);
+  int px = static_cast<int>(std::lround(t.fontSize * pxPerUnit));
+  TextAlignment a = t.align();
+  bool caret = caretText_ == &t;
+  if (col.a <= 0 || px < 1 || (t.text.empty() && !caret)) return;
+  if (!texts_.hasFont()) {
+    // No font at all: a box where the text would be, so the screen still reads as broken.
+    placeholder({r.x, r.y + r.h / 2 - 2, r.w, 4});
+    return;
+  }
+  TextTexture tt = texts_.get(t.text, px, static_cast<int>(std::floor(r.w)), a.horizontal,
+                              static_cast<int>(std::floor(r.h)));
+  auto placeX = [&](float w) {
+    return a.horizontal < 0 ? r.x : a.horizontal > 0 ? r.x + r.w - w : r.x + (r.w - w) / 2;
+  };
+  auto placeY = [&](float h) {
+    return a.vertical > 0 ? r.y : a.vertical < 0 ? r.y + r.h - h : r.y + (r.h - h) / 2;
+  };
+  if (tt.texture) {
+    SDL_FRect dst{std::round(placeX(tt.w)), std::round(placeY(tt.h)), float(tt.w), float(tt.h)};
+    tintTexture(tt.texture, col);
+    SDL_RenderCopyF(renderer_, tt.texture, nullptr, &dst);
+  }
+  if (caret) {
+    // At the end of the (one-line) text, as tall as a line.
+    int size = tt.texture ? tt.pixelSize : px;
+    float w = static_cast<float>(texts_.lineWidth(t.text, size));
+    float lh = static_cast<float>(texts_.lineHeight(size));
+    float x = placeX(w) + w + 2;
+    fillRect({x, placeY(lh) + lh * 0.1f, std::max(2.0f, size / 14.0f), lh * 0.8f}, col);
+  }
+}
+
+}  // namespace vx

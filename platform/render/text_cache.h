@@ -1,0 +1,69 @@
+// Text as textures of one renderer, drawn with SDL2_ttf: UTF-8 (Cyrillic included), wrapped at
+// a width and aligned left, centre or right within its lines. The glyphs are rendered white and
+// tinted when drawn, so a colour change costs nothing. The first font of the list draws the
+// text; a text with a letter that font lacks is drawn with the first font that has them all.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace vx {
+
+struct TextTexture {
+  SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (empty text, or no font)
+  int w = 0, h = 0;
+  int pixelSize = 0;  // the size it was drawn at (smaller than asked when it was shrunk to fit)
+};
+
+class TextCache {
+ public:
+  // Font files in order of preference; a file that does not open is reported once and skipped.
+  TextCache(SDL_Renderer* renderer, const std::vector<std::string>& fontFiles);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  bool hasFont() const { return !fonts_.empty(); }
+
+  // `text` at `pixelSize`, wrapped at `wrapWidth` pixels (0: one line), lines aligned by
+  // `hAlign` (-1 left, 0 centre, 1 right). With maxHeight > 0 the size shrinks (down to 60 %)
+  // until the text fits that height.
+  TextTexture get(const std::string& text, int pixelSize, int wrapWidth, int hAlign,
+                  int maxHeight = 0);
+  // Width in pixels of one line of text at a size (for the caret of a text field).
+  int lineWidth(const std::string& text, int pixelSize);
+  // The height of one line at a size.
+  int lineHeight(int pixelSize);
+
+  void endFrame(int frames = 300);
+  size_t size() const { return textures_.size(); }
+
+ private:
+  struct FontFile {
+    std::string path;
+    std::vector<unsigned char> bytes;
+    std::map<int, TTF_Font*> sizes;
+  };
+  struct Slot {
+    TextTexture tex;
+    long lastUsed = 0;
+  };
+  TTF_Font* font(size_t index, int pixelSize);
+  size_t fontFor(const std::string& text);
+  TextTexture render(const std::string& text, size_t fontIndex, int pixelSize, int wrapWidth,
+                     int hAlign);
+
+  SDL_Renderer* renderer_;
+  std::vector<std::unique_ptr<FontFile>> fonts_;
+  std::map<std::tuple<std::string, int, int, int, int>, Slot> textures_;
+  long frame_ = 0;
+};
+
+}  // namespace vx
