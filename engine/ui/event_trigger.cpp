@@ -1,0 +1,20 @@
+#include "engine/ui/event_trigger.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/bindings.h"
+
+namespace vx {
+
+VX_REGISTER_COMPONENT(EventTrigger);
+
+void EventTrigger::onPointerDown() {
+  std::shared_ptr<Component> keep = sharedComponent(*this);
+  runBindings(onDown, gameObject().path() + " onDown");
+}
+
+void EventTrigger::onPointerUp() {
+  std::shared_ptr<Component> keep = sharedComponent(*this);
+  runBindings(onUp, gameObject().path() + " onUp");
+}
+
+}  // namespace vx
