@@ -34,7 +34,7 @@ void Input::reset() {
   pointerHeld_ = pointerDown_ = pointerUp_ = pointerKnown_ = pointerFinger_ = false;
   pointerFingerId_ = -1;
   lastWasMouse_ = false;
-  accel_ = {0, 0, -1};
+  // The accelerometer reads the phone, not the process: a phone held tilted stays tilted.
 }
 
 void Input::beginFrame() {

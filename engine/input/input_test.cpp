@@ -201,11 +201,13 @@ TEST(Input, PointerIsTheFirstFingerElseTheMouse) {
   EXPECT_FALSE(in.pointerWentDown());
   EXPECT_TRUE(in.pointerHeld());
 
+  in.setAcceleration({0.5f, 0, -0.8f});
   in.reset();
   in.beginFrame();
   EXPECT_FALSE(in.pointerHeld());
   EXPECT_TRUE(in.touches().empty());
-  EXPECT_EQ(in.acceleration(), (Vec3{0, 0, -1}));
+  // A new process on the same phone: the phone is still tilted from its first frame on.
+  EXPECT_EQ(in.acceleration(), (Vec3{0.5f, 0, -0.8f}));
 }
 
 }  // namespace

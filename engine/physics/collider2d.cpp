@@ -9,6 +9,8 @@
 #include "engine/physics/shape2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_element.h"
 
 namespace vx {
 
@@ -27,11 +29,21 @@ bool inWorld(const Component& c) {
 
 }  // namespace
 
+bool Collider2D::onInterface() const {
+  return object() && object()->getComponent<RectTransform>() != nullptr;
+}
+
+// A collider on an interface object (a level-map button) only says whether the element can be
+// pressed: it lies over the element's rectangle and takes no part in the physics world.
 void Collider2D::onEnable() {
-  engine().physics().addCollider(*this);
+  if (!onInterface()) engine().physics().addCollider(*this);
 }
 void Collider2D::onDisable() {
-  engine().physics().removeCollider(*this);
+  if (physicsId_.value) engine().physics().removeCollider(*this);
+}
+
+PickKind Collider2D::pickKind() const {
+  return onInterface() ? PickKind::Interface : PickKind::World;
 }
 void Collider2D::onDestroy() {
   if (physicsId_.value && inWorld(*this)) engine().physics().removeCollider(*this);
@@ -39,11 +51,13 @@ void Collider2D::onDestroy() {
 
 bool Collider2D::hitTest(Vec2 screenPx) const {
   if (!inWorld(*this) || gameObject().layer() == GameObject::kIgnoreRaycastLayer) return false;
+  if (onInterface()) return uiHitTest(gameObject(), screenPx);
   Camera* cam = engine().mainCamera();
   return cam && overlapPoint(cam->screenToWorld(screenPx).xy());
 }
 
 float Collider2D::pickOrder() const {
+  if (onInterface()) return uiPickOrder(gameObject());
   auto* sprite = getComponent<SpriteRenderer>();
   float order = sprite ? static_cast<float>(sprite->sortingOrder) : 0;
   return order * kSortingOrderWeight - gameObject().worldZ();

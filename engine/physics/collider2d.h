@@ -36,7 +36,9 @@ class Collider2D : public Component {
 
   // A pointer target in the world, unless its object is on the "ignore ray" layer. In front: the
   // higher sorting order of the object's SpriteRenderer, then the nearer depth (smaller world z).
-  PickKind pickKind() const override { return PickKind::World; }
+  PickKind pickKind() const override;
+  // On an interface object (it has a RectTransform): pressed over its rectangle, no physics.
+  bool onInterface() const;
   bool hitTest(Vec2 screenPx) const override;
   float pickOrder() const override;
 

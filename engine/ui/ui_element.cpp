@@ -46,19 +46,24 @@ bool blockedOrClipped(const GameObject& o, Vec2 px) {
 }  // namespace
 
 bool UiElement::hitTest(Vec2 px) const {
-  if (!takesPointer() || !object() || !object()->live()) return false;
-  UiPlacement p;
-  if (!placeUi(*object(), p) || !p.canvas->isActiveAndEnabled() ||
-      !p.canvas->canvasToScreen(p.rect).contains(px))
-    return false;
-  return !blockedOrClipped(*object(), px);
+  return takesPointer() && object() && uiHitTest(*object(), px);
 }
 
-float UiElement::pickOrder() const {
+float UiElement::pickOrder() const { return object() ? uiPickOrder(*object()) : 0; }
+
+bool uiHitTest(const GameObject& o, Vec2 px) {
+  if (!o.live()) return false;
   UiPlacement p;
-  if (!object() || !placeUi(*object(), p)) return 0;
-  double order =
-      static_cast<double>(p.canvas->sortingOrder) * kCanvasOrderStep + uiDrawIndex(*object());
+  if (!placeUi(o, p) || !p.canvas->isActiveAndEnabled() ||
+      !p.canvas->canvasToScreen(p.rect).contains(px))
+    return false;
+  return !blockedOrClipped(o, px);
+}
+
+float uiPickOrder(const GameObject& o) {
+  UiPlacement p;
+  if (!placeUi(o, p)) return 0;
+  double order = static_cast<double>(p.canvas->sortingOrder) * kCanvasOrderStep + uiDrawIndex(o);
   return static_cast<float>(order);
 }
 

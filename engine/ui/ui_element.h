@@ -32,4 +32,11 @@ class UiElement : public Component {
 // of the canvas whether live or not; -1 when `o` is not under a canvas.
 int uiDrawIndex(const GameObject& o);
 
+// The interface's pointer rule for any component on an interface object (a 2D collider on a
+// map button uses it too): the object is live, its rectangle on a live canvas contains the
+// point, and no group or mask above it turns the point away.
+bool uiHitTest(const GameObject& o, Vec2 screenPx);
+// Canvas sortingOrder * 100000 + the object's place in its canvas's draw order.
+float uiPickOrder(const GameObject& o);
+
 }  // namespace vx
