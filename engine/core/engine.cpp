@@ -119,15 +119,13 @@ void Engine::doSceneLoad() {
   for (auto& r : def->roots) sources.push_back(r.get());
   auto copies = copyTrees(sources);
   // Later spawns of templates find the scene's objects through these links.
-  for (size_t i = 0; i < copies.size(); ++i) {
-    std::function<void(GameObject&, GameObject&)> link = [&](GameObject& d, GameObject& c) {
-      CopyAccess::liveCopy(d) = c.weak_from_this();
-      CopyAccess::definesScene(d) = true;
-      for (size_t k = 0; k < d.children().size() && k < c.children().size(); ++k)
-        link(*d.children()[k], *c.children()[k]);
-    };
-    link(*def->roots[i], *copies[i]);
-  }
+  auto link = [](GameObject& d, GameObject& c, auto& self) -> void {
+    CopyAccess::liveCopy(d) = c.weak_from_this();
+    CopyAccess::definesScene(d) = true;
+    for (size_t k = 0; k < d.children().size() && k < c.children().size(); ++k)
+      self(*d.children()[k], *c.children()[k], self);
+  };
+  for (size_t i = 0; i < copies.size(); ++i) link(*def->roots[i], *copies[i], link);
   size_t first = roots_.size();
   for (auto& c : copies) roots_.push_back(std::move(c));
   // Everything wakes after the whole scene exists, in scene order.
@@ -243,7 +241,7 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(
   // copies, so references between the trees land in the copies too.
   std::vector<GameObject*> originals;
   std::vector<Component*> originalComps;
-  std::function<std::shared_ptr<GameObject>(GameObject&)> copy = [&](GameObject& src) {
+  auto copy = [&](GameObject& src, auto& self) -> std::shared_ptr<GameObject> {
     auto o = std::make_shared<GameObject>(src.name());
     o->tag_ = src.tag_;
     o->layer_ = src.layer_;
@@ -266,7 +264,7 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(
     o->children_.reserve(src.children_.size());
     for (auto& ch : src.children_) {
       if (ch->pendingRemoval()) continue;
-      auto k = copy(*ch);
+      auto k = self(*ch, self);
       k->parent_ = o.get();
       o->children_.push_back(std::move(k));
     }
@@ -274,7 +272,7 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(
   };
   std::vector<std::shared_ptr<GameObject>> out;
   out.reserve(sources.size());
-  for (GameObject* s : sources) out.push_back(copy(*s));
+  for (GameObject* s : sources) out.push_back(copy(*s, copy));
   RemapVisitor remap;
   for (auto& root : out)
     walk(*root, [&](GameObject& o) {
@@ -383,11 +381,12 @@ void Engine::destroyPending() {
     }
     auto objs = std::move(pendingDestroy_);
     pendingDestroy_.clear();
+    ++destroyGeneration_;
     for (auto& o : objs) {
       if (!o->inScene()) continue;  // went with an ancestor removed earlier in this pass
+      // By index: an onDestroy may add to the list; nothing is freed before the pass ends.
       walk(*o, [&](GameObject& g) {
-        std::vector<std::shared_ptr<Component>> list = g.components_;
-        for (auto& c : list) endComponent(*c);
+        for (size_t i = 0; i < g.components_.size(); ++i) endComponent(*g.components_[i]);
       });
       if (o->parent_) {
         o->parent_->detachChild(o.get());
@@ -424,15 +423,20 @@ void Engine::objectBecameLive(GameObject* o) {
 
 void Engine::wakeAll(const std::vector<GameObject*>& roots) {
   // Everything that became live, in scene order; each component wakes (once) and is enabled.
-  std::vector<std::shared_ptr<Component>> order;
+  // Plain pointers are safe while no removal is carried out (only a scene started at once from
+  // a wake does that, and then the rest of this list is gone).
+  std::vector<Component*> order;
   for (GameObject* o : roots) {
     if (!o->live()) continue;
     walkLive(*o, [&](GameObject& g) {
-      g.woken_ = true;
-      for (auto& c : g.components_) order.push_back(c);
+      for (auto& c : g.components_) order.push_back(c.get());
     });
   }
-  for (auto& c : order) wakeOne(*c);
+  unsigned generation = destroyGeneration_;
+  for (Component* c : order) {
+    if (generation != destroyGeneration_) return;
+    wakeOne(*c);
+  }
 }
 
 void Engine::wakeOne(Component& c) {
@@ -453,17 +457,23 @@ void Engine::componentAdded(Component* c) {
 }
 
 void Engine::objectStoppedLive(GameObject* o) {
-  std::vector<std::shared_ptr<Component>> order;
+  // Every routine of the subtree stops; the enabled components are switched off in scene
+  // order. Components are freed only when removals are carried out, so the list may hold plain
+  // pointers unless an onDisable starts a new scene at once.
+  std::vector<Component*> enabled;
   walk(*o, [&](GameObject& g) {
-    for (auto& c : g.components_) order.push_back(c);
-  });
-  for (auto& c : order) {
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      componentDisabled(c.get());
-      c->onDisable();
+    for (auto& c : g.components_) {
+      stopRoutines(c.get());
+      if (c->enabledCalled_) enabled.push_back(c.get());
     }
-    stopRoutines(c.get());
+  });
+  unsigned generation = destroyGeneration_;
+  for (Component* c : enabled) {
+    if (generation != destroyGeneration_) return;
+    if (!c->enabledCalled_) continue;
+    c->enabledCalled_ = false;
+    componentDisabled(c);
+    c->onDisable();
   }
 }
 

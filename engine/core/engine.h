@@ -206,6 +206,7 @@ class Engine {
   std::vector<Removal> removals_;
   std::vector<RoutineSlot> routines_;
   unsigned routineGeneration_ = 0;  // moves on whenever every routine is dropped at once
+  unsigned destroyGeneration_ = 0;  // moves on whenever removed objects are destroyed
   long seq_ = 0;
   double physicsAccumulator_ = 0;
 };

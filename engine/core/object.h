@@ -94,7 +94,6 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   int layer_ = 0;
   bool active_ = true;
   bool pendingRemoval_ = false;
-  bool woken_ = false;
   Engine* engine_ = nullptr;
   GameObject* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
