@@ -50,6 +50,9 @@ Engine::~Engine() {
 // ---- scenes ----
 
 void Engine::addScene(std::shared_ptr<const SceneDef> def) {
+  // A template's reference to one of these objects means its copy in the running scene (none
+  // while another scene runs), never the definition.
+  for (auto& r : def->roots) walk(*r, [](GameObject& o) { CopyAccess::definesScene(o) = true; });
   scenes_[def->name] = std::move(def);
 }
 
@@ -121,7 +124,6 @@ void Engine::doSceneLoad() {
   // Later spawns of templates find the scene's objects through these links.
   auto link = [](GameObject& d, GameObject& c, auto& self) -> void {
     CopyAccess::liveCopy(d) = c.weak_from_this();
-    CopyAccess::definesScene(d) = true;
     for (size_t k = 0; k < d.children().size() && k < c.children().size(); ++k)
       self(*d.children()[k], *c.children()[k], self);
   };

@@ -125,8 +125,17 @@ TEST_F(Scene, SpawningAnInactiveTemplateGivesASleepingCopy) {
 // A template's reference to a scene object follows the running scene: to the copy of the
 // current load, and to nothing once that copy is gone (never to the definition itself).
 TEST_F(Scene, TemplateReferenceToSceneObjectFollowsTheRunningScene) {
-  load("S", kBoxScene);
-  GameObject* tmpl = probe("Spawner").target.get();
+  auto def = sceneFrom("S", kBoxScene);
+  engine.addScene(def);
+  engine.addScene(sceneFrom("Other", R"({"objects": [{"name": "Outside"}]})"));
+  GameObject* tmpl = def->templates.at("Box").get();
+  // Spawned while another scene runs: the definition's object has no copy there.
+  engine.loadSceneNow("Other");
+  GameObject* early = engine.instantiate(*tmpl, {0, 0, 0}, 0);
+  EXPECT_EQ(early->getComponent<TestProbe>()->targets[0].get(), nullptr);
+  EXPECT_EQ(early->getComponent<TestProbe>()->peers[0], nullptr);
+
+  engine.loadSceneNow("S");
   engine.loadScene("S");
   frames(1);
   GameObject* outside = engine.find("Outside");
