@@ -1,0 +1,348 @@
+// The page side of the web backend, run inside vexlorn.js before the program starts (--pre-js):
+// the store's folder in IndexedDB, the tilt from the device's motion sensor (with its permission
+// request and a fallback where there is none), the first tap that unlocks sound, the hidden text
+// input behind the on-screen keyboard, new tabs, sharing, and the hooks the browser tests read.
+//
+// The program calls Module.vexlornPage.*; the page calls the program's vx_web_* exports.
+
+var vexlornStore = "/persistent";
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function mountStore() {
+  // The store is read from IndexedDB before main runs, so the game starts with the saved progress.
+  FS.mkdir(vexlornStore);
+  FS.mount(IDBFS, {}, vexlornStore);
+  addRunDependency("vexlorn-store");
+  FS.syncfs(true, function (err) {
+    if (err) {
+      console.warn("vexlorn: the saved progress cannot be read (" + err + "); starting afresh");
+      Module.vexlornPage.note("Progress cannot be saved in this browser.");
+    }
+    removeRunDependency("vexlorn-store");
+  });
+});
+
+Module.vexlornPage = (function () {
+  var started = false;
+  var firstFrameMs = null;
+
+  // --- the store: every flush of the game copies the folder to IndexedDB ------------------------
+  var sync = { busy: false, again: false, done: 0, waiting: [] };
+  function syncStore() {
+    if (sync.busy) {
+      sync.again = true;
+      return;
+    }
+    sync.busy = true;
+    FS.syncfs(false, function (err) {
+      sync.busy = false;
+      if (err) console.warn("vexlorn: progress not saved to IndexedDB: " + err);
+      else sync.done++;
+      if (sync.again) {
+        sync.again = false;
+        syncStore();
+        return;
+      }
+      var waiting = sync.waiting;
+      sync.waiting = [];
+      waiting.forEach(function (resolve) {
+        resolve(sync.done);
+      });
+    });
+  }
+  // Resolves (with the number of finished syncs) once no copy to IndexedDB is under way.
+  function storeSynced() {
+    return new Promise(function (resolve) {
+      if (!sync.busy && !sync.again) resolve(sync.done);
+      else sync.waiting.push(resolve);
+    });
+  }
+
+  // --- notes on the page ------------------------------------------------------------------------
+  function element(id) {
+    return document.getElementById(id);
+  }
+  function note(text) {
+    var box = element("vx-note");
+    if (!box) return;
+    box.textContent = text;
+    box.hidden = false;
+    setTimeout(function () {
+      box.hidden = true;
+    }, 6000);
+  }
+  function fatal(text) {
+    var box = element("vx-error");
+    if (box) {
+      box.textContent = text;
+      box.hidden = false;
+    }
+    var loading = element("vx-loading");
+    if (loading) loading.hidden = true;
+  }
+
+  // --- tilt ---------------------------------------------------------------------------------------
+  // The game's axes: x to the right of the screen, y to its top, z out of it, in units of gravity;
+  // a phone lying flat reads (0, 0, -1). The browser's accelerationIncludingGravity has the same
+  // axes but the opposite sign (lying flat it reads +9.81 on z), and iOS reports it negated.
+  var iOS = /iP(hone|ad|od)/.test(navigator.userAgent) ||
+    (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
+  var tilt = { sensor: false, asked: false, denied: false, keys: {}, pad: {} };
+  var G = 9.80665;
+
+  function sendTilt(x, y, z) {
+    if (started) _vx_web_tilt(x, y, z);
+  }
+  // The screen's rotation from the device's natural (portrait) orientation, in degrees.
+  function screenAngle() {
+    if (screen.orientation && typeof screen.orientation.angle === "number") {
+      return screen.orientation.angle;
+    }
+    return typeof window.orientation === "number" ? window.orientation : 0;
+  }
+  function onMotion(event) {
+    var g = event.accelerationIncludingGravity;
+    if (!g || g.x === null || g.y === null || g.z === null) return;
+    if (!tilt.sensor) {
+      tilt.sensor = true;
+      showTiltPad(false);
+    }
+    var sign = iOS ? 1 : -1;
+    var x = (sign * g.x) / G, y = (sign * g.y) / G, z = (sign * g.z) / G;
+    var a = (screenAngle() * Math.PI) / 180;
+    var c = Math.cos(a), s = Math.sin(a);
+    sendTilt(x * c + y * s, -x * s + y * c, z);
+  }
+  window.addEventListener("devicemotion", onMotion);
+
+  // The stand-in where there is no sensor: arrow keys or the on-screen arrows tilt the phone by
+  // 30 degrees that way while held.
+  function applyHeldTilt() {
+    if (tilt.sensor) return;
+    var dx = 0, dy = 0, held = Object.assign({}, tilt.keys, tilt.pad);
+    if (held.left) dx -= 1;
+    if (held.right) dx += 1;
+    if (held.up) dy += 1;
+    if (held.down) dy -= 1;
+    var len = Math.hypot(dx, dy);
+    if (len === 0) return sendTilt(0, 0, -1);
+    var k = Math.sin(Math.PI / 6) / len;
+    sendTilt(dx * k, dy * k, -Math.cos(Math.PI / 6));
+  }
+  var arrowKeys = { ArrowLeft: "left", ArrowRight: "right", ArrowUp: "up", ArrowDown: "down" };
+  function onArrowKey(event) {
+    var dir = arrowKeys[event.key];
+    if (!dir || document.activeElement === element("vx-keyboard")) return;
+    tilt.keys[dir] = event.type === "keydown";
+    applyHeldTilt();
+    event.preventDefault();
+  }
+  window.addEventListener("keydown", onArrowKey);
+  window.addEventListener("keyup", onArrowKey);
+
+  function showTiltPad(show) {
+    var pad = element("vx-tilt");
+    if (pad) pad.hidden = !show;
+  }
+  function setUpTiltPad() {
+    var pad = element("vx-tilt");
+    if (!pad) return;
+    pad.querySelectorAll("button[data-dir]").forEach(function (button) {
+      var dir = button.getAttribute("data-dir");
+      function hold(on) {
+        return function (event) {
+          event.preventDefault();
+          tilt.pad[dir] = on;
+          applyHeldTilt();
+        };
+      }
+      button.addEventListener("pointerdown", hold(true));
+      button.addEventListener("pointerup", hold(false));
+      button.addEventListener("pointercancel", hold(false));
+      button.addEventListener("pointerleave", hold(false));
+    });
+  }
+  // No reading soon after the start (or after the permission was asked): no sensor to use.
+  function expectSensor(ms) {
+    setTimeout(function () {
+      if (!tilt.sensor) showTiltPad(true);
+    }, ms);
+  }
+  function askMotionPermission() {
+    if (tilt.asked) return;
+    tilt.asked = true;
+    if (typeof DeviceMotionEvent === "undefined" ||
+        typeof DeviceMotionEvent.requestPermission !== "function") return;
+    DeviceMotionEvent.requestPermission().then(
+      function (state) {
+        if (state === "granted") expectSensor(1500);
+        else {
+          tilt.denied = true;
+          showTiltPad(true);
+        }
+      },
+      function () {
+        tilt.denied = true;
+        showTiltPad(true);
+      });
+  }
+
+  // --- the first tap: sound, the motion permission ------------------------------------------------
+  function resumeAudio() {
+    var ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (ctx && ctx.state !== "running" && ctx.resume) ctx.resume();
+  }
+  function onGesture() {
+    resumeAudio();
+    askMotionPermission();
+    // The keyboard opens inside the gesture: iOS shows it only for a focus made there.
+    if (started && _vx_web_field_focused()) focusKeyboard();
+  }
+  ["touchend", "mouseup", "keydown"].forEach(function (type) {
+    window.addEventListener(type, onGesture, { capture: true, passive: true });
+  });
+
+  // --- the on-screen keyboard ---------------------------------------------------------------------
+  function focusKeyboard() {
+    var input = element("vx-keyboard");
+    if (input && document.activeElement !== input) input.focus({ preventScroll: true });
+  }
+  function setUpKeyboard() {
+    var input = element("vx-keyboard");
+    if (!input) return;
+    input.addEventListener("input", function () {
+      if (started) ccall("vx_web_typed", null, ["string"], [input.value]);
+    });
+    input.addEventListener("keydown", function (event) {
+      if (event.key === "Enter" && started) {
+        event.preventDefault();
+        _vx_web_enter();
+      }
+    });
+  }
+  function keyboardShow(text) {
+    var input = element("vx-keyboard");
+    if (!input) return;
+    input.value = text;
+    focusKeyboard();
+  }
+  function keyboardValue(text) {
+    var input = element("vx-keyboard");
+    if (input && input.value !== text) input.value = text;
+  }
+  function keyboardHide() {
+    var input = element("vx-keyboard");
+    if (input && document.activeElement === input) input.blur();
+  }
+
+  // --- addresses and sharing ----------------------------------------------------------------------
+  function openUrl(url) {
+    var tab = window.open(url, "_blank", "noopener");
+    if (!tab) note("Open " + url);
+  }
+  function download(blob, name) {
+    var a = document.createElement("a");
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () {
+      URL.revokeObjectURL(a.href);
+    }, 10000);
+  }
+  function share(path, subject, text) {
+    var bytes;
+    try {
+      bytes = FS.readFile(path);
+    } catch (err) {
+      console.warn("vexlorn: nothing to share at " + path);
+      return;
+    }
+    var name = path.split("/").pop() || "vexlorn.png";
+    var blob = new Blob([bytes], { type: "image/png" });
+    var file = typeof File === "function" ? new File([blob], name, { type: "image/png" }) : null;
+    var data = { files: file ? [file] : [], title: subject, text: text };
+    if (file && navigator.share && navigator.canShare && navigator.canShare(data)) {
+      navigator.share(data).catch(function (err) {
+        // The player closing the share sheet is no reason for a download.
+        if (!err || err.name !== "AbortError") download(blob, name);
+      });
+    } else {
+      download(blob, name);
+    }
+  }
+
+  function vibrate() {
+    if (navigator.vibrate) navigator.vibrate(40);
+  }
+
+  // --- start -------------------------------------------------------------------------------------
+  function onStarted() {
+    started = true;
+    setUpKeyboard();
+    setUpTiltPad();
+    var needsAsking = typeof DeviceMotionEvent !== "undefined" &&
+      typeof DeviceMotionEvent.requestPermission === "function";
+    if (typeof DeviceMotionEvent === "undefined") showTiltPad(true);
+    else if (!needsAsking) expectSensor(2000);
+    else showTiltPad(true); // until the first tap grants the sensor
+  }
+  function onFirstFrame() {
+    firstFrameMs = performance.now();
+    var loading = element("vx-loading");
+    if (loading) loading.hidden = true;
+  }
+
+  return {
+    syncStore: syncStore,
+    storeSynced: storeSynced,
+    note: note,
+    fatal: fatal,
+    keyboardShow: keyboardShow,
+    keyboardValue: keyboardValue,
+    keyboardHide: keyboardHide,
+    openUrl: openUrl,
+    share: share,
+    vibrate: vibrate,
+    started: onStarted,
+    firstFrame: onFirstFrame,
+    // For the browser tests: read-only looks into the running game.
+    test: {
+      point: function (path) {
+        return JSON.parse(ccall("vx_web_point", "string", ["string"], [path]));
+      },
+      withComponent: function (type) {
+        return JSON.parse(ccall("vx_web_with_component", "string", ["string"], [type]));
+      },
+      input: function () {
+        return JSON.parse(UTF8ToString(_vx_web_input()));
+      },
+      // Puts a store file in place (as a phone would have it from an earlier game) and copies it
+      // to IndexedDB; the next load of the page starts with it.
+      writeStore: function (text) {
+        var dir = vexlornStore + "/vexlorn";
+        FS.mkdirTree(dir);
+        FS.writeFile(dir + "/prefs.json", text);
+        syncStore();
+        return storeSynced();
+      },
+      pref: function (key) {
+        return JSON.parse(ccall("vx_web_pref", "string", ["string"], [key]));
+      },
+      frameStats: function () {
+        return JSON.parse(UTF8ToString(_vx_web_frame_stats()));
+      },
+      resetFrameStats: function () {
+        _vx_web_reset_frame_stats();
+      },
+      firstFrameMs: function () {
+        return firstFrameMs;
+      },
+      storeSynced: storeSynced,
+      tiltSensor: function () {
+        return tilt.sensor;
+      },
+    },
+  };
+})();

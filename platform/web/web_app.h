@@ -1,0 +1,71 @@
+// The running game in the page: one per page, driven by the browser's animation frames.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/math/vec.h"
+#include "platform/host/game_host.h"
+#include "platform/web/web_device.h"
+#include "platform/web/web_keyboard.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace vx {
+
+class MixerAudio;
+class SceneRenderer;
+
+// How long the game's part of recent frames took (events, game logic, drawing calls).
+struct FrameStats {
+  static constexpr size_t kKept = 600;
+  std::vector<double> recent;
+  long count = 0;
+  void add(double ms);
+  void reset() { recent.clear(), count = 0; }
+  // {"frames":N,"meanMs":..,"p95Ms":..,"maxMs":..} over the kept frames.
+  std::string json() const;
+};
+
+class WebApp {
+ public:
+  static WebApp& instance();
+
+  // The canvas, the content and the drawing; false (with the reason on the page) on failure.
+  bool open();
+  // A new process of the game on the store the page loaded from IndexedDB.
+  void start();
+  void frame();
+
+  GameHost& host() { return *host_; }
+  KeyboardBridge& keyboard() { return keyboard_; }
+  FrameStats& stats() { return stats_; }
+  // Device pixels per CSS pixel of the canvas.
+  float pixelRatio() const { return pixelRatio_; }
+  bool running() const { return host_ && host_->running(); }
+
+ private:
+  WebApp() = default;
+  void updateScreenSize();
+  void readEvents();
+  Vec2 mousePixels(int x, int y) const;
+
+  WebDevice device_;
+  // The browser's sound through SDL2_mixer, or voices tracked in silence when it cannot open.
+  std::unique_ptr<AudioOut> audio_;
+  MixerAudio* mixer_ = nullptr;
+  std::unique_ptr<GameHost> host_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SceneRenderer> scene_;
+  KeyboardBridge keyboard_;
+  FrameStats stats_;
+  double lastFrameMs_ = 0;
+  float pixelRatio_ = 1;
+  bool firstFrameShown_ = false;
+};
+
+}  // namespace vx

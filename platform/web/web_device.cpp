@@ -1,0 +1,55 @@
+#include "platform/web/web_device.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include <emscripten.h>
+
+namespace vx {
+
+// The page side of these lives in pre.js (Module.vexlornPage).
+
+void WebDevice::vibrate() {
+  EM_ASM({ Module.vexlornPage.vibrate(); });
+}
+
+std::string WebDevice::systemLanguage() {
+  char code[8] = {};
+  EM_ASM(
+      {
+        var lang = (navigator.language || "en").slice(0, 2).toLowerCase();
+        stringToUTF8(lang, $0, $1);
+      },
+      code, sizeof code);
+  return code[0] ? code : "en";
+}
+
+LocalDateTime WebDevice::now() {
+  // emscripten's localtime takes the browser's time zone.
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+void WebDevice::openUrl(const std::string& url) {
+  EM_ASM({ Module.vexlornPage.openUrl(UTF8ToString($0)); }, url.c_str());
+}
+
+std::string WebDevice::cacheDir() {
+  // /tmp is emscripten's in-memory file system: gone with the page, as a cache may be.
+  const std::string dir = "/tmp/vexlorn-cache";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir;
+}
+
+void WebDevice::share(const std::string& file, const std::string& subject,
+                      const std::string& text) {
+  EM_ASM({ Module.vexlornPage.share(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)); },
+         file.c_str(), subject.c_str(), text.c_str());
+}
+
+}  // namespace vx

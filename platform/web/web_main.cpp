@@ -1,0 +1,226 @@
+// The game in a phone's browser. The page (index.html, pre.js) mounts the store's folder from
+// IndexedDB before main runs; main opens the canvas, loads the content packed into vexlorn.data
+// and hands the browser's animation frames to the game: input since the last frame, one frame of
+// the real length, the picture drawn by the shared scene renderer.
+#include <SDL2/SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/issues.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/prefs/prefs.h"
+#include "platform/audio/mixer_audio.h"
+#include "platform/audio/sound_catalog.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/host/game_host.h"
+#include "platform/render/asset_paths.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/screen_capture.h"
+#include "platform/web/web_app.h"
+#include "platform/web/web_device.h"
+#include "platform/web/web_keyboard.h"
+
+namespace vx {
+
+namespace {
+
+// Where the build packs the files (platform/web/CMakeLists.txt).
+AssetPaths packedPaths() {
+  AssetPaths p;
+  p.content = "/content";
+  p.twemoji = "/twemoji";
+  p.sounds = "/sounds";
+  p.fonts = {"/fonts/Comfortaa-Bold.ttf", "/fonts/DejaVuSans-Bold.ttf"};
+  return p;
+}
+
+// A long gap between frames (the tab was in the background) counts as one ordinary frame, so a
+// timer does not jump ahead by minutes.
+constexpr double kLongestFrameSeconds = 0.1;
+
+void fail(const std::string& message) {
+  std::fprintf(stderr, "vexlorn: %s\n", message.c_str());
+  EM_ASM({ Module.vexlornPage.fatal(UTF8ToString($0)); }, message.c_str());
+}
+
+}  // namespace
+
+WebApp& WebApp::instance() {
+  static WebApp app;
+  return app;
+}
+
+bool WebApp::open() {
+  // Keys go to the canvas only, so the hidden text input gets Backspace and the arrows.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+  // Fingers are fingers: no mouse events made up from them, and no finger from the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    fail(std::string("the canvas cannot be opened: ") + SDL_GetError());
+    return false;
+  }
+  // The page sizes the canvas through CSS; SDL follows it, in device pixels.
+  window_ =
+      SDL_CreateWindow("Vexlorn", 0, 0, 390, 844, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) {
+    fail(std::string("WebGL is not available: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  updateScreenSize();
+
+  AssetPaths paths = packedPaths();
+  setAssetPaths(paths);
+  // The shared sound output looks for a sound device first; the browser always has its Web
+  // Audio, which SDL reaches through this driver.
+  setenv("SDL_AUDIODRIVER", "emscripten", 1);
+  std::unique_ptr<MixerAudio> mixer = MixerAudio::open(SoundCatalog::shared());
+  mixer_ = mixer.get();
+  audio_ = std::move(mixer);
+  if (!audio_) {
+    std::fprintf(stderr, "vexlorn: no sound: %s\n", SDL_GetError());
+    audio_ = std::make_unique<HeadlessAudio>();
+  }
+  host_ = std::make_unique<GameHost>(device_, *audio_);
+  ContentIssues issues;
+  if (!host_->loadContent(paths.content, issues)) {
+    fail("the game's content cannot be loaded:\n" + issues.show());
+    return false;
+  }
+  scene_ = std::make_unique<SceneRenderer>(renderer_, paths);
+  Engine& engine = host_->engine();
+  engine.onDraw = [this] { scene_->draw(host_->engine()); };
+  setScreenRenderer(&engine, scene_.get());
+  return true;
+}
+
+void WebApp::start() {
+  host_->start(Prefs::defaultPath("vexlorn"), 1.0f / 60);
+  host_->prefs().setAfterFlush([] { EM_ASM({ Module.vexlornPage.syncStore(); }); });
+  // The first frame may have flushed before the hook was there.
+  EM_ASM({ Module.vexlornPage.syncStore(); });
+  SDL_RenderPresent(renderer_);
+  lastFrameMs_ = emscripten_get_now();
+  EM_ASM({ Module.vexlornPage.started(); });
+}
+
+void WebApp::updateScreenSize() {
+  int w = 0, h = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (w <= 0 || h <= 0) return;
+  device_.setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+  pixelRatio_ = ww > 0 ? static_cast<float>(w) / ww : 1.0f;
+}
+
+void WebApp::readEvents() {
+  Input& in = host_->engine().input();
+  Vec2 screen = device_.screenSize();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        // The browser's touch identifier: the same number for as long as the finger is down.
+        int id = static_cast<int>(e.tfinger.fingerId);
+        Vec2 p{e.tfinger.x * screen.x, e.tfinger.y * screen.y};
+        if (e.type == SDL_FINGERDOWN)
+          in.touchDown(id, p);
+        else if (e.type == SDL_FINGERMOTION)
+          in.touchMove(id, p);
+        else
+          in.touchUp(id, p);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          in.mouseDown(mousePixels(e.button.x, e.button.y));
+        else
+          in.mouseUp(mousePixels(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) in.mouseMove(mousePixels(e.motion.x, e.motion.y));
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_RESIZED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          updateScreenSize();
+          screen = device_.screenSize();
+        } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+          host_->pause(true);
+          if (mixer_) mixer_->pauseAll(true);
+        } else if (e.window.event == SDL_WINDOWEVENT_SHOWN) {
+          host_->pause(false);
+          if (mixer_) mixer_->pauseAll(false);
+          lastFrameMs_ = emscripten_get_now();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+Vec2 WebApp::mousePixels(int x, int y) const {
+  return {static_cast<float>(x) * pixelRatio_, static_cast<float>(y) * pixelRatio_};
+}
+
+void WebApp::frame() {
+  double now = emscripten_get_now();
+  double dt = std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds);
+  lastFrameMs_ = now;
+  readEvents();
+  host_->frame(static_cast<float>(dt));
+  SDL_RenderPresent(renderer_);
+  keyboard_.afterFrame();
+  stats_.add(emscripten_get_now() - now);
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    EM_ASM({ Module.vexlornPage.firstFrame(); });
+  }
+}
+
+void FrameStats::add(double ms) {
+  if (recent.size() < kKept)
+    recent.push_back(ms);
+  else
+    recent[count % kKept] = ms;
+  ++count;
+}
+
+std::string FrameStats::json() const {
+  std::vector<double> sorted = recent;
+  std::sort(sorted.begin(), sorted.end());
+  double sum = 0;
+  for (double v : sorted) sum += v;
+  auto at = [&](double q) {
+    return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, size_t(q * sorted.size()))];
+  };
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "{\"frames\":%ld,\"meanMs\":%.3f,\"p95Ms\":%.3f,\"maxMs\":%.3f}",
+                count, sorted.empty() ? 0.0 : sum / sorted.size(), at(0.95),
+                sorted.empty() ? 0.0 : sorted.back());
+  return buf;
+}
+
+}  // namespace vx
+
+int main() {
+  vx::WebApp& app = vx::WebApp::instance();
+  if (!app.open()) return 1;
+  app.start();
+  emscripten_set_main_loop([] { vx::WebApp::instance().frame(); }, 0, 0);
+  return 0;
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into build/web/dist: index.html, vexlorn.js, vexlorn.wasm and
+# vexlorn.data (the packed content, pictures in use, fonts and sounds).
+#
+#   web/build.sh            build (the libraries and the sounds come from their caches)
+#   web/build.sh --sizes    also print each file's size and its gzip -9 size
+#
+# Steps: the libraries (web/build-deps.sh, cached), the sounds (tools/synth built for this
+# machine into build/web-tools), then CMake's "web" preset through emcmake.
+set -Eeuo pipefail
+trap 'echo "web build: error: command failed at line $LINENO: $BASH_COMMAND" >&2' ERR
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT"
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+JOBS="${VX_WEB_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+
+sizes=0
+for arg in "$@"; do
+  case "$arg" in
+  --sizes) sizes=1 ;;
+  *) echo "web build: unknown option $arg (usage: web/build.sh [--sizes])" >&2 && exit 2 ;;
+  esac
+done
+
+say() { echo "web build: $*"; }
+
+web/build-deps.sh | grep -v ': up to date$' || true
+[ "${PIPESTATUS[0]}" -eq 0 ] || exit 1
+PREFIX="$(web/build-deps.sh --print-prefix)"
+
+# The sounds: the synthesizer runs on this machine, not in the browser.
+TOOLS="$ROOT/build/web-tools"
+if [ ! -f "$TOOLS/build.ninja" ]; then
+  cmake -S tools -B "$TOOLS" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_TESTS=OFF >/dev/null
+fi
+cmake --build "$TOOLS" -j "$JOBS" --target vx_sounds | grep -v '^ninja: no work to do' || true
+
+if [ ! -f build/web/build.ninja ]; then
+  say "configuring (emcmake, libraries from $PREFIX)"
+  emcmake cmake --preset web -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+    -DVX_WEB_SOUNDS="$TOOLS/assets/sounds" >build/web-configure.log 2>&1 || {
+    tail -n 30 build/web-configure.log >&2
+    say "error: configuring failed; the full output is in build/web-configure.log"
+    exit 1
+  }
+fi
+cmake --build --preset web -j "$JOBS"
+
+DIST="$ROOT/build/web/dist"
+for f in index.html vexlorn.js vexlorn.wasm vexlorn.data; do
+  [ -s "$DIST/$f" ] || { say "error: $DIST/$f was not made" && exit 1; }
+done
+total=0
+report=()
+for f in index.html manifest.webmanifest vexlorn.js vexlorn.wasm vexlorn.data; do
+  raw=$(stat -c %s "$DIST/$f")
+  gz=$(gzip -9c "$DIST/$f" | wc -c)
+  total=$((total + gz))
+  report+=("$(printf '  %-22s %9d bytes  %9d gzip -9' "$f" "$raw" "$gz")")
+done
+if [ "$sizes" = 1 ]; then printf '%s\n' "${report[@]}"; fi
+say "$DIST ($((total / 1024)) KB to download, gzip -9)"

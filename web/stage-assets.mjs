@@ -1,0 +1,182 @@
+// Gathers what the web build packs into vexlorn.data, laid out as the program reads it:
+//   content/   the scene files, texts and lists, and of our own art only the pictures in use
+//   twemoji/   the Twemoji pictures in use (SVG: drawn sharp at every size)
+//   sounds/    the game's sounds; long ones as Ogg Vorbis when sox can encode it
+//   fonts/     Comfortaa, and DejaVu Sans for letters Comfortaa lacks
+//
+//   node web/stage-assets.mjs ROOT STAGE SOUNDS
+//
+// A picture is in use when a content file (outside the two lists) or a game script names it;
+// the others stay out of the download. Files are written only when they change, and
+// STAGE.manifest (one line per file: path, size, hash) changes exactly when the pack does.
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import {
+  existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync,
+} from "node:fs";
+import { dirname, join, relative } from "node:path";
+
+const [root, stage, soundsDir] = process.argv.slice(2);
+if (!root || !stage || !soundsDir) {
+  console.error("usage: node web/stage-assets.mjs ROOT STAGE SOUNDS");
+  process.exit(2);
+}
+const content = join(root, "content");
+const twemoji = join(root, "node_modules", "@twemoji", "svg");
+const scriptDirs = ["game", "levels", "localization", "rewards", "ads", "settings"];
+const fonts = [
+  ["Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"],
+  ["DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"],
+];
+// Sounds longer than this many bytes are encoded (the music); short ones stay WAV.
+const encodeAbove = 200 * 1024;
+
+function fail(message) {
+  console.error(`stage-assets: error: ${message}`);
+  process.exit(1);
+}
+
+function walk(dir) {
+  if (!existsSync(dir)) return [];
+  return readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+    e.isDirectory() ? walk(join(dir, e.name)) : [join(dir, e.name)]);
+}
+
+const wanted = new Map(); // staged path -> Buffer
+
+function put(path, bytes) {
+  wanted.set(path, bytes);
+}
+
+// --- content ---------------------------------------------------------------------------------
+
+const pictures = JSON.parse(readFileSync(join(content, "pictures.json"), "utf8"));
+const sounds = JSON.parse(readFileSync(join(content, "sounds.json"), "utf8"));
+
+// Every string a content file or a script holds: picture names are among them.
+const named = new Set();
+function collectStrings(value) {
+  if (typeof value === "string") named.add(value);
+  else if (Array.isArray(value)) value.forEach(collectStrings);
+  else if (value && typeof value === "object") Object.values(value).forEach(collectStrings);
+}
+for (const file of walk(content)) {
+  const rel = relative(content, file);
+  if (rel.startsWith("art/")) continue;
+  const bytes = readFileSync(file);
+  if (rel === "sounds.json") continue; // written below
+  put(join("content", rel), bytes);
+  if (file.endsWith(".json") && rel !== "pictures.json") {
+    try {
+      collectStrings(JSON.parse(bytes.toString("utf8")));
+    } catch (err) {
+      fail(`${rel} is not JSON: ${err.message}`);
+    }
+  } else if (!file.endsWith(".json")) {
+    for (const word of bytes.toString("utf8").split(/[^A-Za-z0-9_]+/)) named.add(word);
+  }
+}
+for (const dir of scriptDirs) {
+  for (const file of walk(join(root, dir))) {
+    if (!/\.(cpp|h)$/.test(file)) continue;
+    for (const m of readFileSync(file, "utf8").matchAll(/"([^"\\]*)"/g)) named.add(m[1]);
+  }
+}
+
+// The Twemoji file of a code-point name: the exact name, else without the FE0F selector.
+function twemojiFile(code) {
+  const exact = code.toLowerCase();
+  const bare = exact.replaceAll("-fe0f", "").replace(/^fe0f-/, "");
+  for (const name of [exact, bare]) {
+    const file = join(twemoji, `${name}.svg`);
+    if (existsSync(file)) return file;
+  }
+  return null;
+}
+
+const left = [];
+for (const [name, entry] of Object.entries(pictures)) {
+  if (!named.has(name)) {
+    left.push(name);
+    continue;
+  }
+  const source = typeof entry === "string" ? entry : entry && entry.file;
+  if (typeof source !== "string") fail(`pictures.json: "${name}" names no file`);
+  if (source.includes("/") || source.includes(".")) {
+    const file = join(content, source);
+    if (!existsSync(file)) fail(`pictures.json: "${name}": no file content/${source}`);
+    put(join("content", source), readFileSync(file));
+  } else {
+    if (!existsSync(twemoji)) fail("node_modules/@twemoji/svg is missing: run scripts/setup.sh");
+    const file = twemojiFile(source);
+    if (!file) fail(`pictures.json: "${name}": no Twemoji picture ${source}.svg`);
+    put(join("twemoji", file.split("/").pop()), readFileSync(file));
+  }
+}
+
+// --- sounds ----------------------------------------------------------------------------------
+
+function canEncodeOgg() {
+  try {
+    return /\bvorbis\b/.test(execFileSync("sox", ["-h"], { encoding: "utf8" }));
+  } catch {
+    return false;
+  }
+}
+const ogg = canEncodeOgg();
+const encodedDir = join(stage, "..", "stage-encoded");
+const packedSounds = {};
+for (const [name, file] of Object.entries(sounds)) {
+  const source = join(soundsDir, file);
+  if (!existsSync(source)) fail(`no sound ${source}: build the sounds first (web/build.sh does)`);
+  let out = file, bytes = readFileSync(source);
+  if (ogg && bytes.length > encodeAbove) {
+    out = file.replace(/\.wav$/i, "") + ".ogg";
+    const encoded = join(encodedDir, out);
+    const key = createHash("sha256").update(bytes).digest("hex");
+    const keyFile = `${encoded}.key`;
+    if (!existsSync(encoded) || !existsSync(keyFile) || readFileSync(keyFile, "utf8") !== key) {
+      mkdirSync(dirname(encoded), { recursive: true });
+      execFileSync("sox", [source, "-C", "3", encoded]);
+      writeFileSync(keyFile, key);
+    }
+    bytes = readFileSync(encoded);
+  }
+  packedSounds[name] = out;
+  put(join("sounds", out), bytes);
+}
+put(join("content", "sounds.json"), Buffer.from(JSON.stringify(packedSounds, null, 1) + "\n"));
+
+// --- fonts -----------------------------------------------------------------------------------
+
+for (const [name, file] of fonts) {
+  if (!existsSync(file)) fail(`no font ${file}: apt-get install fonts-comfortaa fonts-dejavu-core`);
+  put(join("fonts", name), readFileSync(file));
+}
+
+// --- write -----------------------------------------------------------------------------------
+
+mkdirSync(stage, { recursive: true });
+const keep = new Set([...wanted.keys()].map((p) => join(stage, p)));
+for (const file of walk(stage)) if (!keep.has(file)) rmSync(file);
+const lines = [];
+let total = 0;
+for (const [path, bytes] of [...wanted.entries()].sort(([a], [b]) => a.localeCompare(b))) {
+  const file = join(stage, path);
+  if (!existsSync(file) || !readFileSync(file).equals(bytes)) {
+    mkdirSync(dirname(file), { recursive: true });
+    writeFileSync(file, bytes);
+  }
+  total += bytes.length;
+  lines.push(`${path} ${bytes.length} ${createHash("sha256").update(bytes).digest("hex")}`);
+}
+const manifest = lines.join("\n") + "\n";
+const manifestFile = `${stage}.manifest`;
+if (!existsSync(manifestFile) || readFileSync(manifestFile, "utf8") !== manifest) {
+  writeFileSync(manifestFile, manifest);
+}
+const used = Object.keys(pictures).length - left.length;
+console.log(`stage-assets: ${wanted.size} files, ${(total / 1024).toFixed(0)} KB; ` +
+  `${used} of ${Object.keys(pictures).length} pictures in use` +
+  (left.length ? ` (left out: ${left.join(", ")})` : "") +
+  (ogg ? "" : "; sox cannot encode Ogg Vorbis, sounds stay WAV"));
