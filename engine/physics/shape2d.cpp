@@ -75,7 +75,7 @@ bool Shape2D::setPolygon(const b2Vec2* points, int count) {
   }
   if (n < 3) return false;
   b2Vec2 sorted[b2_maxPolygonVertices];
-  std::copy(unique, unique + n, sorted);
+  for (int i = 0; i < n && i < b2_maxPolygonVertices; ++i) sorted[i] = unique[i];
   if (hullArea(sorted, n) < kMinArea) return false;
   polygon.Set(unique, n);
   kind = Kind::Polygon;
