@@ -22,7 +22,10 @@ float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
 
 // Area of the convex hull of up to eight points (monotone chain, then the shoelace sum).
 float hullArea(b2Vec2* p, int n) {
-  std::sort(p, p + n, [](b2Vec2 a, b2Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  // Insertion sort: at most eight points (std::sort here trips a false array-bounds warning).
+  auto before = [](b2Vec2 a, b2Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+  for (int i = 1; i < n && i < b2_maxPolygonVertices; ++i)
+    for (int j = i; j > 0 && before(p[j], p[j - 1]); --j) std::swap(p[j], p[j - 1]);
   b2Vec2 hull[2 * b2_maxPolygonVertices];
   int k = 0;
   for (int i = 0; i < n; ++i) {
@@ -75,7 +78,7 @@ bool Shape2D::setPolygon(const b2Vec2* points, int count) {
   }
   if (n < 3) return false;
   b2Vec2 sorted[b2_maxPolygonVertices];
-  for (int i = 0; i < n && i < b2_maxPolygonVertices; ++i) sorted[i] = unique[i];
+  std::copy(unique, unique + n, sorted);
   if (hullArea(sorted, n) < kMinArea) return false;
   polygon.Set(unique, n);
   kind = Kind::Polygon;
