@@ -4,6 +4,7 @@
 //
 //   BM_EngineSceneParse  JSON text of the file set -> a checked scene definition
 //   BM_EngineSceneLoad   a scene load from the parsed definition (old scene out, copy in, wakes)
+//   BM_EngineSceneFirstLoad  the same into an empty scene: the copy and wakes alone
 //   BM_EngineFrame       one frame of the loaded scene
 #include <benchmark/benchmark.h>
 
@@ -169,6 +170,24 @@ void BM_EngineSceneLoad(benchmark::State& state) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_EngineSceneLoad)->Unit(benchmark::kMicrosecond);
+
+// The copy alone: a load into an empty scene (the old scene is removed outside the timing).
+void BM_EngineSceneFirstLoad(benchmark::State& state) {
+  vx::Engine e;
+  e.addScene(benchScene());
+  for (auto _ : state) {
+    e.loadSceneNow("Bench");
+    state.PauseTiming();
+    e.resetProcess();
+    state.ResumeTiming();
+  }
+  e.loadSceneNow("Bench");
+  int objects = count(e).objects;
+  state.counters["per_object_us"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * objects,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_EngineSceneFirstLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_EngineFrame(benchmark::State& state) {
   vx::Engine e;

@@ -113,6 +113,7 @@ void Engine::doSceneLoad() {
   const SceneDef* def = scene(name);
   if (!def) return;
   clearScene(true);
+  dropStaleSchedules();
   physics_->clear();
   pointer_->reset();
   currentScene_ = name;
@@ -514,11 +515,38 @@ void Engine::runUpdates() {
     Component* c = running_[i];
     if (c && c->started_) c->update();
   }
-  if (runningDirty_) {
-    running_.erase(std::remove(running_.begin(), running_.end(), nullptr), running_.end());
-    for (size_t i = 0; i < running_.size(); ++i) running_[i]->runIndex_ = static_cast<int>(i);
-    runningDirty_ = false;
-  }
+  compactRunning();
+}
+
+void Engine::compactRunning() {
+  if (!runningDirty_) return;
+  running_.erase(std::remove(running_.begin(), running_.end(), nullptr), running_.end());
+  for (size_t i = 0; i < running_.size(); ++i) running_[i]->runIndex_ = static_cast<int>(i);
+  runningDirty_ = false;
+}
+
+void Engine::dropStaleSchedules() {
+  // What pointed at the old scene goes now, not when it falls due: a weak reference keeps the
+  // memory of its component (made with its control block) until it is dropped.
+  compactRunning();
+  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                   [](const std::weak_ptr<Component>& w) { return w.expired(); }),
+                    startQueue_.end());
+  delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                [](const Delayed& d) { return d.target.expired(); }),
+                 delayed_.end());
+  removals_.erase(
+      std::remove_if(removals_.begin(), removals_.end(),
+                     [](const Removal& r) { return r.object.expired() && r.component.expired(); }),
+      removals_.end());
+  for (auto& s : routines_)
+    if (s.handle && routineStopped(s)) {
+      s.handle.destroy();
+      s.handle = {};
+    }
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                 [](const RoutineSlot& s) { return !s.handle; }),
+                  routines_.end());
 }
 
 // ---- delayed calls, messages ----

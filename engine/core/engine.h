@@ -169,6 +169,8 @@ class Engine {
   void runStarts();
   void runPhysics();
   void runUpdates();
+  void compactRunning();
+  void dropStaleSchedules();
   void resumeRoutines(Routine::promise_type::Wait which);
   void runDelayedCalls();
   void runRemovals();
