@@ -547,6 +547,7 @@ void Engine::dropStaleSchedules() {
   routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                  [](const RoutineSlot& s) { return !s.handle; }),
                   routines_.end());
+  ++routineGeneration_;  // a pass that resumes routines must not use its old places
 }
 
 // ---- delayed calls, messages ----
@@ -696,8 +697,14 @@ void Engine::resumeRoutines(Routine::promise_type::Wait which) {
     routines_[i].handle = {};  // taken while it runs: nothing else can destroy it meanwhile
     resumeOne(slot);
     if (generation != routineGeneration_) {
-      // The routine started a new process: the list it was on is gone.
-      if (slot.handle) slot.handle.destroy();
+      // The routine loaded a scene or started a new process at once: the list was rebuilt
+      // under it. It goes back on the list if its object lives on (one kept across loads).
+      if (slot.handle) {
+        if (routineStopped(slot))
+          slot.handle.destroy();
+        else
+          routines_.push_back(slot);
+      }
       return;
     }
     if (slot.handle) {

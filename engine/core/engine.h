@@ -207,7 +207,7 @@ class Engine {
   std::vector<Delayed> delayed_;
   std::vector<Removal> removals_;
   std::vector<RoutineSlot> routines_;
-  unsigned routineGeneration_ = 0;  // moves on whenever every routine is dropped at once
+  unsigned routineGeneration_ = 0;  // moves on whenever the routine list is rebuilt
   unsigned destroyGeneration_ = 0;  // moves on whenever removed objects are destroyed
   long seq_ = 0;
   double physicsAccumulator_ = 0;

@@ -142,6 +142,19 @@ TEST_F(Lifecycle, DisabledComponentGetsNoFramesButKeepsCallsAndMessages) {
   EXPECT_EQ(trace(), (Lines{"A.onEnable", "A.start", "A.fixedUpdate", "A.update"}));
 }
 
+// The application going to the background and back reaches every running component.
+TEST_F(Lifecycle, ApplicationPauseReachesRunningComponents) {
+  load("S", R"({"objects": [{"name": "On", "components": [{"type": "TestProbe"}]},
+                            {"name": "Off", "components": [{"type": "TestProbe", "enabled": false}]},
+                            {"name": "Asleep", "active": false,
+                             "components": [{"type": "TestProbe"}]}]})");
+  frames(1);
+  trace().clear();
+  engine.applicationPause(true);
+  engine.applicationPause(false);
+  EXPECT_EQ(trace(), (Lines{"On.pause", "On.resume"}));
+}
+
 // The rule the engine keeps when a component is destroyed: wake ran, so its end runs too;
 // one that never woke (its object was never live) gets no onDestroy.
 TEST_F(Lifecycle, OnDestroyOnlyForComponentsThatWoke) {

@@ -192,5 +192,25 @@ TEST_F(Routines, ChangesFromInsideARunningRoutine) {
   EXPECT_TRUE(engine.roots().empty());
 }
 
+Routine reloadsTheScene(TestProbe* p) {
+  co_await WaitNextFrame{};
+  p->engine().loadSceneNow("S");
+  p->hook("reloaded");
+  co_await WaitNextFrame{};
+  p->hook("after");
+}
+
+// A routine of an object kept across loads may load a scene at once: the routine list is
+// rebuilt under it, and it goes on in the new scene.
+TEST_F(Routines, KeptRoutineThatLoadsASceneAtOnceGoesOn) {
+  TestProbe& a = probe("A");
+  TestProbe& b = probe("B");
+  engine.keepAcrossLoads(&obj("B"));
+  a.startRoutine(loopForever(&a));
+  b.startRoutine(reloadsTheScene(&b));
+  frames(3);
+  EXPECT_EQ(traceOf({"loop", "reloaded", "after"}), (Lines{"A.loop", "B.reloaded", "B.after"}));
+}
+
 }  // namespace
 }  // namespace vx::test

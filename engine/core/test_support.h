@@ -197,6 +197,7 @@ class EngineTest : public ::testing::Test {
   }
   // Runs frames until the scaled clock has gone at least this far.
   void runFor(float seconds, float dt = kFrame) {
+    ASSERT_GT(engine.time().timeScale, 0) << "the scaled clock stands still";
     double end = engine.time().time + seconds - 1e-6;
     while (engine.time().time < end) engine.frame(dt);
   }
