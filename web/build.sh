@@ -29,6 +29,18 @@ web/build-deps.sh | grep -v ': up to date$' || true
 [ "${PIPESTATUS[0]}" -eq 0 ] || exit 1
 PREFIX="$(web/build-deps.sh --print-prefix)"
 
+# sox encodes the music as Ogg Vorbis for the download (a tenth of the WAV); without it the
+# sounds are packed as WAV.
+if ! command -v sox >/dev/null || ! sox -h 2>/dev/null | grep -qw vorbis; then
+  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
+    say "installing sox (Ogg Vorbis for the music)"
+    { apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+      sox libsox-fmt-base; } >/dev/null 2>&1 || say "warning: sox could not be installed"
+  else
+    say "warning: no sox with Ogg Vorbis (apt-get install sox libsox-fmt-base): sounds stay WAV"
+  fi
+fi
+
 # The sounds: the synthesizer runs on this machine, not in the browser.
 TOOLS="$ROOT/build/web-tools"
 if [ ! -f "$TOOLS/build.ninja" ]; then

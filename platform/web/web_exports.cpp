@@ -11,6 +11,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/web/web_app.h"
 
@@ -75,6 +76,10 @@ nlohmann::json pointJson(WebApp& app, GameObject& o) {
   Vec2 p;
   j["path"] = o.path();
   j["live"] = o.live();
+  Vec3 w = o.position();
+  j["world"] = {w.x, w.y};
+  j["scale"] = {o.localScale().x, o.localScale().y};
+  if (auto* field = o.getComponent<vx::InputField>()) j["text"] = field->text;
   if (screenPoint(app.host().engine(), o, p)) {
     j["x"] = p.x / app.pixelRatio();
     j["y"] = p.y / app.pixelRatio();
@@ -103,7 +108,8 @@ EMSCRIPTEN_KEEPALIVE int vx_web_field_focused() {
   return WebApp::instance().keyboard().fieldFocused() ? 1 : 0;
 }
 
-// {"x":..,"y":..,"live":true} in CSS pixels of the page, or {"error":".."}.
+// An object by path: {"path", "live", "world", "scale", "x", "y" (CSS pixels of the page), and
+// "text" for a text field}, or {"error": ...}.
 EMSCRIPTEN_KEEPALIVE const char* vx_web_point(const char* path) {
   WebApp& app = WebApp::instance();
   if (!app.running()) return give(R"({"error":"the game is not running"})");

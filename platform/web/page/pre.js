@@ -145,8 +145,12 @@ Module.vexlornPage = (function () {
     if (pad) pad.hidden = !show;
   }
   function setUpTiltPad() {
-    var pad = element("vx-tilt");
-    if (!pad) return;
+    var pad = element("vx-tilt-pad"), toggle = element("vx-tilt-toggle");
+    if (!pad || !toggle) return;
+    toggle.addEventListener("click", function () {
+      pad.hidden = !pad.hidden;
+      toggle.setAttribute("aria-expanded", String(!pad.hidden));
+    });
     pad.querySelectorAll("button[data-dir]").forEach(function (button) {
       var dir = button.getAttribute("data-dir");
       function hold(on) {

@@ -1,0 +1,109 @@
+// What the browser tests share: a static server for build/web/dist on 127.0.0.1, Debian's
+// Chromium through playwright-core, a phone-sized touch context, and touches sent through
+// Chromium's debugging protocol (several fingers at once, as a phone sends them).
+import { execFileSync } from "node:child_process";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+export { serve } from "../static-server.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const dist = resolve(process.env.VX_WEB_DIST ?? join(here, "..", "..", "build", "web", "dist"));
+export const shots = resolve(join(dist, "..", "shots"));
+
+// Chromium: VX_CHROMIUM (or CHROMIUM), else chromium / chromium-browser on PATH.
+export function findChromium() {
+  const given = process.env.VX_CHROMIUM || process.env.CHROMIUM;
+  if (given) return given;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
+    } catch {
+      // not on PATH; try the next name
+    }
+  }
+  throw new Error("no chromium on PATH (apt-get install chromium) and VX_CHROMIUM is not set");
+}
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: findChromium(),
+    // WebGL without a GPU: Chromium's software GL.
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+      "--autoplay-policy=no-user-gesture-required"],
+  });
+}
+
+// A phone: 390 x 844 CSS pixels at three device pixels each, touch, mobile viewport.
+export async function phone(browser) {
+  return browser.newContext({
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
+  });
+}
+
+// Opens the game and waits for its first frame; page errors and the program's error lines are
+// collected in page.vxErrors.
+export async function openGame(page, url) {
+  page.vxErrors ??= [];
+  page.vxLog ??= [];
+  if (!page.vxListening) {
+    page.vxListening = true;
+    page.on("pageerror", (err) => page.vxErrors.push(`page error: ${err.message}`));
+    page.on("console", (msg) => page.vxLog.push(msg.text()));
+  }
+  await page.goto(url);
+  await page.waitForFunction(
+    () => window.Module && Module.vexlornPage && Module.vexlornPage.test.firstFrameMs() !== null,
+    null, { timeout: 30000 });
+}
+
+// The screen point (CSS pixels) of a scene object, by its path ("Levels/0/Same").
+export async function point(page, path) {
+  return page.evaluate((p) => Module.vexlornPage.test.point(p), path);
+}
+export async function pref(page, key) {
+  return page.evaluate((k) => Module.vexlornPage.test.pref(k), key);
+}
+
+// Fingers through the debugging protocol: each touch point has an id that stays while it is down.
+export class Fingers {
+  constructor(cdp) {
+    this.cdp = cdp;
+  }
+  static async of(page) {
+    return new Fingers(await page.context().newCDPSession(page));
+  }
+  async send(type, points) {
+    await this.cdp.send("Input.dispatchTouchEvent", {
+      type,
+      touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 2, radiusY: 2, force: 1 })),
+    });
+  }
+  async down(points) {
+    await this.send("touchStart", points);
+  }
+  async move(points) {
+    await this.send("touchMove", points);
+  }
+  async up() {
+    await this.send("touchEnd", []);
+  }
+  async tap(x, y, holdMs = 80) {
+    await this.down([{ x, y, id: 1 }]);
+    await sleep(holdMs);
+    await this.up();
+  }
+}
+
+export function sleep(ms) {
+  return new Promise((ok) => setTimeout(ok, ms));
+}
+
+// Waits for a condition checked in the page (a function of no arguments returning truthy).
+export async function until(page, fn, arg, timeout = 10000) {
+  return page.waitForFunction(fn, arg, { timeout, polling: 50 });
+}
