@@ -2,6 +2,8 @@
 // success guard, and the extra effects of NoAnswerX and ButtNit.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string_view>
 
 #include "engine/audio/audio.h"
@@ -109,6 +111,10 @@ struct ReleaseCase {
   vx::Vec3 pressAt, releaseAt;
   int failures;
 };
+std::ostream& operator<<(std::ostream& os, const ReleaseCase& c) {
+  return os << c.cls << " pressed at " << c.pressAt.x << "," << c.pressAt.y << " released at "
+            << c.releaseAt.x << "," << c.releaseAt.y;
+}
 
 class AnswerReleaseTap : public ::testing::TestWithParam<ReleaseCase> {};
 

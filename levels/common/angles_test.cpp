@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace levels {
 namespace {
 
 struct Snap {
   float before, after;
 };
+std::ostream& operator<<(std::ostream& os, const Snap& c) {
+  return os << c.before;
+}
 
 class SharedSnapTable : public ::testing::TestWithParam<Snap> {};
 
@@ -27,6 +32,9 @@ struct Toward {
   vx::Vec3 to;
   float degrees;
 };
+std::ostream& operator<<(std::ostream& os, const Toward& c) {
+  return os << "to " << c.to.x << "," << c.to.y;
+}
 
 class SharedAngleToward : public ::testing::TestWithParam<Toward> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace levels {
 namespace {
 
@@ -9,6 +11,9 @@ struct LowerCase {
   const char* in;
   const char* out;
 };
+std::ostream& operator<<(std::ostream& os, const LowerCase& c) {
+  return os << '"' << c.in << '"';
+}
 
 class SharedLowerCase : public ::testing::TestWithParam<LowerCase> {};
 

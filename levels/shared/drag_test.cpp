@@ -1,6 +1,8 @@
 // Drag while held and the sideways handle, on a hand-built scene.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "levels/common/level_test_scene.h"
 #include "levels/shared/MovementObject.h"
 #include "levels/shared/Peremesh.h"
@@ -74,6 +76,9 @@ struct Slide {
   float pointerX;
   float playerX;
 };
+std::ostream& operator<<(std::ostream& os, const Slide& c) {
+  return os << "pointer x " << c.pointerX;
+}
 
 class SharedPeremesh : public ::testing::TestWithParam<Slide> {};
 

@@ -1,6 +1,8 @@
 // Pinch zoom: the formula, the clamp, the freeze at the target, and the content check.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "levels/common/level_test_scene.h"
 #include "levels/shared/ResizerObject.h"
 
@@ -116,6 +118,9 @@ struct ResizerCheck {
   float zoomMin, zoomMax, target;
   std::vector<std::string> issues;
 };
+std::ostream& operator<<(std::ostream& os, const ResizerCheck& c) {
+  return os << c.zoomMin << ".." << c.zoomMax << " target " << c.target;
+}
 
 class SharedResizerCheck : public ::testing::TestWithParam<ResizerCheck> {};
 

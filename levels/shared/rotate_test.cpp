@@ -2,6 +2,8 @@
 // (RotateFigure), on a hand-built scene.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "levels/common/level_test_scene.h"
@@ -22,6 +24,9 @@ struct Face {
   vx::Vec3 pointer;  // relative to the pivot
   float turn;
 };
+std::ostream& operator<<(std::ostream& os, const Face& c) {
+  return os << "pointer " << c.pointer.x << "," << c.pointer.y;
+}
 
 template <class T>
 void facesThePointer(const Face& c) {
@@ -71,6 +76,9 @@ struct SnapCase {
   float released;
   float snapped;
 };
+std::ostream& operator<<(std::ostream& os, const SnapCase& c) {
+  return os << c.released;
+}
 
 class SharedRotateFigureSnap : public ::testing::TestWithParam<SnapCase> {};
 

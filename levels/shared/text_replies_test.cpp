@@ -2,6 +2,8 @@
 // or capitalised answer out of the levels.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/ui/input_field.h"
 #include "levels/common/level_test_scene.h"
 #include "levels/shared/TextReplies.h"
@@ -15,6 +17,9 @@ struct Typed {
   const char* text;
   bool right;
 };
+std::ostream& operator<<(std::ostream& os, const Typed& c) {
+  return os << "typed \"" << c.text << "\" for \"" << c.number << "\" / \"" << c.letter << '"';
+}
 
 class SharedTextReplies : public ::testing::TestWithParam<Typed> {
  protected:
@@ -93,6 +98,9 @@ struct AnswerCheck {
   const char* letter;
   std::vector<std::string> issues;
 };
+std::ostream& operator<<(std::ostream& os, const AnswerCheck& c) {
+  return os << '"' << c.number << "\" / \"" << c.letter << '"';
+}
 
 class SharedTextRepliesCheck : public ::testing::TestWithParam<AnswerCheck> {};
 

@@ -2,6 +2,8 @@
 // physics step against the impulses that BollAcl1 and MoveGlass add up, and the ball's hole.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/physics/rigidbody2d.h"
 #include "levels/common/level_test_scene.h"
 #include "levels/shared/BollAcl.h"
@@ -49,6 +51,9 @@ struct Impulse {
   float mass;
   float perG;  // the script's constant
 };
+std::ostream& operator<<(std::ostream& os, const Impulse& c) {
+  return os << c.cls << " mass " << c.mass;
+}
 
 class SharedTiltImpulse : public ::testing::TestWithParam<Impulse> {};
 
