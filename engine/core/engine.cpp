@@ -75,7 +75,9 @@ bool Engine::loadSceneNow(const std::string& name) {
     return false;
   }
   requestedScene_ = name;
-  doSceneLoad();
+  // Inside a frame the scene goes at the frame's end, as with loadScene: the passes of the
+  // frame hold places in lists that a load rebuilds.
+  if (!inFrame_) doSceneLoad();
   return true;
 }
 
@@ -500,7 +502,7 @@ void Engine::runPhysics() {
   while (physicsAccumulator_ + kTimeEpsilon >= step && step > 0) {
     physicsAccumulator_ -= step;
     size_t n = running_.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && i < running_.size(); ++i) {
       Component* c = running_[i];
       if (c && c->started_) c->fixedUpdate();
     }
@@ -511,7 +513,7 @@ void Engine::runPhysics() {
 
 void Engine::runUpdates() {
   size_t n = running_.size();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n && i < running_.size(); ++i) {  // a new process may empty it
     Component* c = running_[i];
     if (c && c->started_) c->update();
   }
@@ -750,6 +752,10 @@ Vec2 Engine::screenSize() const {
 }
 
 void Engine::frame(float unscaledDt) {
+  struct InFrame {
+    bool& flag;
+    ~InFrame() { flag = false; }
+  } inFrame{inFrame_ = true};
   time_.frameCount++;
   time_.unscaledDeltaTime = unscaledDt;
   time_.deltaTime = unscaledDt * time_.timeScale;

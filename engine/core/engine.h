@@ -70,7 +70,8 @@ class Engine {
   // Requests a load; it happens at the end of the frame. Input stops being dispatched for the
   // rest of the frame.
   void loadScene(const std::string& name);
-  // Loads at once (at process start).
+  // Loads at once (at process start). Called while a frame runs, it waits for the frame's end
+  // like loadScene.
   bool loadSceneNow(const std::string& name);
   bool sceneLoadRequested() const { return !requestedScene_.empty(); }
   int sceneLoads() const { return sceneLoads_; }
@@ -209,6 +210,7 @@ class Engine {
   std::vector<RoutineSlot> routines_;
   unsigned routineGeneration_ = 0;  // moves on whenever the routine list is rebuilt
   unsigned destroyGeneration_ = 0;  // moves on whenever removed objects are destroyed
+  bool inFrame_ = false;
   long seq_ = 0;
   double physicsAccumulator_ = 0;
 };

@@ -200,15 +200,19 @@ Routine reloadsTheScene(TestProbe* p) {
   p->hook("after");
 }
 
-// A routine of an object kept across loads may load a scene at once: the routine list is
-// rebuilt under it, and it goes on in the new scene.
-TEST_F(Routines, KeptRoutineThatLoadsASceneAtOnceGoesOn) {
+// A routine of an object kept across loads asks for a load "at once": inside a frame it
+// happens at the frame's end, and the routine goes on in the new scene.
+TEST_F(Routines, KeptRoutineThatLoadsASceneGoesOn) {
   TestProbe& a = probe("A");
   TestProbe& b = probe("B");
   engine.keepAcrossLoads(&obj("B"));
   a.startRoutine(loopForever(&a));
   b.startRoutine(reloadsTheScene(&b));
-  frames(3);
+  engine.onDraw = [this] { EXPECT_EQ(engine.sceneLoads(), 1) << "the load waits for the end"; };
+  frames(1);
+  EXPECT_EQ(engine.sceneLoads(), 2);
+  engine.onDraw = nullptr;
+  frames(2);
   EXPECT_EQ(traceOf({"loop", "reloaded", "after"}), (Lines{"A.loop", "B.reloaded", "B.after"}));
 }
 
