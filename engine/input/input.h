@@ -52,7 +52,7 @@ class Input {
   bool pointerIsFinger() const { return pointerFinger_; }
   Vec3 acceleration() const { return accel_; }
 
-  // A new process: nothing held, no reading.
+  // A new process: nothing held, no pending events; the accelerometer keeps its reading.
   void reset();
 
  private:
