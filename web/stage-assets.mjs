@@ -2,7 +2,7 @@
 //   content/   the scene files, texts and lists, and of our own art only the pictures in use
 //   twemoji/   the Twemoji pictures in use (SVG: drawn sharp at every size)
 //   sounds/    the game's sounds; long ones as Ogg Vorbis when sox can encode it
-//   fonts/     Comfortaa, and DejaVu Sans for letters Comfortaa lacks
+//   fonts/     Comfortaa, and DejaVu Sans for letters Comfortaa lacks (cut down where fontTools is)
 //
 //   node web/stage-assets.mjs ROOT STAGE SOUNDS
 //
@@ -26,7 +26,7 @@ const twemoji = join(root, "node_modules", "@twemoji", "svg");
 const scriptDirs = ["game", "levels", "localization", "rewards", "ads", "settings"];
 const fonts = [
   ["Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"],
-  ["DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"],
+  ["DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fallback"],
 ];
 // Sounds longer than this many bytes are encoded (the music); short ones stay WAV.
 const encodeAbove = 200 * 1024;
@@ -149,9 +149,39 @@ put(join("content", "sounds.json"), Buffer.from(JSON.stringify(packedSounds, nul
 
 // --- fonts -----------------------------------------------------------------------------------
 
-for (const [name, file] of fonts) {
+// The fallback font only stands in for letters Comfortaa lacks: with fontTools (Debian's
+// python3-fonttools) it is cut down to the alphabets and symbols a player may type or a text may
+// hold (Latin, Greek, Cyrillic, punctuation, arrows, maths, shapes), a quarter of the download.
+const fallbackRanges = "U+0020-024F,U+0300-036F,U+0370-03FF,U+0400-052F,U+1E00-1EFF," +
+  "U+2000-206F,U+20A0-20CF,U+2100-218F,U+2190-21FF,U+2200-22FF,U+2300-23FF,U+2460-24FF," +
+  "U+2500-25FF,U+2600-27BF";
+function fontTools() {
+  for (const python of ["python3", "/usr/bin/python3"]) {
+    try {
+      execFileSync(python, ["-c", "import fontTools.subset"], { stdio: "ignore" });
+      return python;
+    } catch {
+      // not this one
+    }
+  }
+  return null;
+}
+function subsetFont(file, python) {
+  const bytes = readFileSync(file);
+  const out = join(encodedDir, file.split("/").pop());
+  const key = createHash("sha256").update(bytes).update(fallbackRanges).digest("hex");
+  if (!existsSync(out) || !existsSync(`${out}.key`) || readFileSync(`${out}.key`, "utf8") !== key) {
+    mkdirSync(encodedDir, { recursive: true });
+    execFileSync(python, ["-m", "fontTools.subset", file, `--unicodes=${fallbackRanges}`,
+      "--layout-features=*", `--output-file=${out}`], { stdio: "ignore" });
+    writeFileSync(`${out}.key`, key);
+  }
+  return readFileSync(out);
+}
+const python = fontTools();
+for (const [name, file, fallback] of fonts) {
   if (!existsSync(file)) fail(`no font ${file}: apt-get install fonts-comfortaa fonts-dejavu-core`);
-  put(join("fonts", name), readFileSync(file));
+  put(join("fonts", name), fallback && python ? subsetFont(file, python) : readFileSync(file));
 }
 
 // --- write -----------------------------------------------------------------------------------
@@ -179,4 +209,5 @@ const used = Object.keys(pictures).length - left.length;
 console.log(`stage-assets: ${wanted.size} files, ${(total / 1024).toFixed(0)} KB; ` +
   `${used} of ${Object.keys(pictures).length} pictures in use` +
   (left.length ? ` (left out: ${left.join(", ")})` : "") +
-  (ogg ? "" : "; sox cannot encode Ogg Vorbis, sounds stay WAV"));
+  (ogg ? "" : "; sox cannot encode Ogg Vorbis, sounds stay WAV") +
+  (python ? "" : "; no fontTools (python3-fonttools): the fallback font is packed whole"));

@@ -52,6 +52,7 @@ class WebApp {
   void updateScreenSize();
   void readEvents();
   Vec2 mousePixels(int x, int y) const;
+  void pauseSound(bool paused);
 
   WebDevice device_;
   // The browser's sound through SDL2_mixer, or voices tracked in silence when it cannot open.

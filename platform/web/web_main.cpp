@@ -16,8 +16,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
+// The shared SDL2_mixer output; a tree without it yet builds a page with silent, tracked voices.
+#if __has_include("platform/audio/mixer_audio.h")
 #include "platform/audio/mixer_audio.h"
 #include "platform/audio/sound_catalog.h"
+#define VX_WEB_MIXER 1
+#endif
 #include "platform/headless/headless_audio.h"
 #include "platform/host/game_host.h"
 #include "platform/render/asset_paths.h"
@@ -83,9 +87,11 @@ bool WebApp::open() {
   // The shared sound output looks for a sound device first; the browser always has its Web
   // Audio, which SDL reaches through this driver.
   setenv("SDL_AUDIODRIVER", "emscripten", 1);
+#ifdef VX_WEB_MIXER
   std::unique_ptr<MixerAudio> mixer = MixerAudio::open(SoundCatalog::shared());
   mixer_ = mixer.get();
   audio_ = std::move(mixer);
+#endif
   if (!audio_) {
     std::fprintf(stderr, "vexlorn: no sound: %s\n", SDL_GetError());
     audio_ = std::make_unique<HeadlessAudio>();
@@ -160,10 +166,10 @@ void WebApp::readEvents() {
           screen = device_.screenSize();
         } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) {
           host_->pause(true);
-          if (mixer_) mixer_->pauseAll(true);
+          pauseSound(true);
         } else if (e.window.event == SDL_WINDOWEVENT_SHOWN) {
           host_->pause(false);
-          if (mixer_) mixer_->pauseAll(false);
+          pauseSound(false);
           lastFrameMs_ = emscripten_get_now();
         }
         break;
@@ -171,6 +177,14 @@ void WebApp::readEvents() {
         break;
     }
   }
+}
+
+void WebApp::pauseSound(bool paused) {
+#ifdef VX_WEB_MIXER
+  if (mixer_) mixer_->pauseAll(paused);
+#else
+  (void)paused;
+#endif
 }
 
 Vec2 WebApp::mousePixels(int x, int y) const {

@@ -98,6 +98,8 @@ describe("the game in a phone's browser", () => {
     assert.match(canvas.viewport, /user-scalable=no/);
     // The first screen is the newest open level, level 0.
     assert.equal((await point(page, "Levels/0")).live, true);
+    // The sound output opened the browser's audio (it starts playing with the first tap).
+    assert.equal(await page.evaluate(() => Boolean(Module.SDL2 && Module.SDL2.audioContext)), true);
     await sleep(500);
     await page.screenshot({ path: join(shots, "level-0.png") });
     noErrors(page);
@@ -152,10 +154,22 @@ describe("the game in a phone's browser", () => {
     await context.close();
   });
 
+  // Level 16 (the tiny switch) is the pinch level; until its content is built, level 27 (the
+  // flea on the dog) pinches the same way.
   test("a pinch level is won with two fingers moved apart together", async (t) => {
-    const { context, page, fingers } = await freshGame({ Level: 16, Exit: 16 });
-    const resizer = await levelObject(t, page, 16, "ResizerObject");
-    if (!resizer) return context.close();
+    let found = null;
+    for (const [level, winner] of [[16, "WinTach"], [27, "Lot"]]) {
+      const game = await freshGame({ Level: level, Exit: level });
+      const resizer = await withComponent(game.page, "ResizerObject");
+      if (resizer?.path.startsWith(`Levels/${level}/`)) {
+        found = { ...game, level, winner, resizer };
+        break;
+      }
+      await game.context.close();
+    }
+    if (!found) return t.skip("neither level 16 nor level 27 has a pinch (ResizerObject) yet");
+    const { context, page, fingers, level, winner, resizer } = found;
+    t.diagnostic(`pinching level ${level}`);
     const before = resizer.scale[0];
     const cx = 195, cy = 422;
     await fingers.down([{ x: cx - 30, y: cy, id: 1 }, { x: cx + 30, y: cy, id: 2 }]);
@@ -166,11 +180,13 @@ describe("the game in a phone's browser", () => {
     await sleep(100);
     await fingers.up();
     const grown = await point(page, resizer.path);
-    assert.ok(grown.scale[0] > before * 1.5, `scale ${before} -> ${grown.scale[0]}`);
-    const win = await withComponent(page, "WinTach");
-    assert.ok(win, "level 16 has no WinTach switch");
+    assert.ok(grown.scale[0] > before * 2, `scale ${before} -> ${grown.scale[0]}`);
+    const win = await withComponent(page, winner);
+    assert.ok(win?.path.startsWith(`Levels/${level}/`), `level ${level} has no ${winner}`);
+    await sleep(100);
     await tapObject(page, fingers, win.path);
-    await waitForPref(page, "Level", 17);
+    await waitForPref(page, "Level", level + 1);
+    await page.screenshot({ path: join(shots, `level-${level}-pinched.png`) });
     noErrors(page);
     await context.close();
   });
