@@ -1,5 +1,7 @@
 #include "platform/headless/headless_audio.h"
 
+#include "platform/audio/sound_catalog.h"
+
 namespace vx {
 
 int HeadlessAudio::play(const std::string& clip, bool loop, float volume) {
@@ -8,7 +10,13 @@ int HeadlessAudio::play(const std::string& clip, bool loop, float volume) {
   v.clip = clip;
   v.loop = loop;
   v.volume = volume;
-  v.left = clipLength ? clipLength(clip) : 1.0f;
+  if (clipLength) {
+    v.left = clipLength(clip);
+  } else {
+    // As long as the game's WAV file of that name lasts; a second when there is none.
+    float s = SoundCatalog::shared().seconds(clip);
+    v.left = s > 0 ? s : 1.0f;
+  }
   int id = next_++;
   voices_[id] = v;
   started.push_back(clip);

@@ -23,7 +23,8 @@ class HeadlessAudio : public AudioOut {
 
   // Real time passes for the sounds (they play on whatever the game's time scale is).
   void advance(float seconds);
-  // A clip's length in seconds; unknown clips count as one second.
+  // A clip's length in seconds. Unset: the length of the game's WAV file of that name, one
+  // second for a clip without one.
   std::function<float(const std::string&)> clipLength;
 
   struct Voice {

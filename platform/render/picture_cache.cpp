@@ -23,13 +23,50 @@ SDL_Surface* loadAt(const std::string& file, int step) {
   return isSvg(file) ? IMG_LoadSizedSVG_RW(rw, step, step) : IMG_Load_RW(rw, 1);
 }
 
+bool fullyOpaque(SDL_Surface* s) {
+  if (!s->format->Amask) return true;
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  bool opaque = s->format->BytesPerPixel == 4;
+  for (int y = 0; opaque && y < s->h; ++y) {
+    const Uint32* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & s->format->Amask) != s->format->Amask) {
+        opaque = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return opaque;
+}
+
 }  // namespace
+
+void drawNineParts(SDL_Renderer* r, const PictureTexture& p, float x, float y, float w, float h) {
+  float k = std::min(w / p.w, h / p.h);
+  int bx = static_cast<int>(std::lround(p.border * p.w));
+  int by = static_cast<int>(std::lround(p.border * p.h));
+  float dx = std::min(bx * k, w / 2), dy = std::min(by * k, h / 2);
+  // Whole pixels at the seams, so neighbouring parts neither overlap nor leave a gap.
+  float xs[4] = {x, std::round(x + dx), std::round(x + w - dx), x + w};
+  float ys[4] = {y, std::round(y + dy), std::round(y + h - dy), y + h};
+  int us[4] = {0, bx, p.w - bx, p.w};
+  int vs[4] = {0, by, p.h - by, p.h};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      SDL_Rect src{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
+      SDL_FRect d{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      if (src.w > 0 && src.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(r, p.texture, &src, &d);
+    }
+}
 
 PictureCache::PictureCache(SDL_Renderer* renderer, PictureCatalog& catalog)
     : renderer_(renderer), catalog_(catalog) {}
 
 PictureCache::~PictureCache() {
   for (auto& [key, slot] : textures_)
+    if (slot.tex.texture) SDL_DestroyTexture(slot.tex.texture);
+  for (auto& [key, slot] : exact_)
     if (slot.tex.texture) SDL_DestroyTexture(slot.tex.texture);
 }
 
@@ -55,6 +92,7 @@ PictureTexture PictureCache::get(const std::string& name, float pixels, const st
     Slot slot;
     slot.tex.border = entry.border;
     if (SDL_Surface* s = loadAt(entry.file, step)) {
+      slot.tex.opaque = fullyOpaque(s);
       slot.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
       slot.tex.w = s->w;
       slot.tex.h = s->h;
@@ -71,16 +109,66 @@ PictureTexture PictureCache::get(const std::string& name, float pixels, const st
   return it->second.tex;
 }
 
+PictureTexture PictureCache::getExact(const std::string& name, int w, int h,
+                                      const unsigned char tint[4], const std::string& object,
+                                      bool& tinted) {
+  unsigned rgba = static_cast<unsigned>(tint[0]) << 24 | tint[1] << 16 | tint[2] << 8 | tint[3];
+  auto key = std::make_tuple(name, w, h, rgba);
+  auto it = exact_.find(key);
+  tinted = false;
+  if (it == exact_.end()) {
+    PictureTexture src = get(name, std::min(w, h) * 1.0f, object);
+    if (!src.texture || !SDL_RenderTargetSupported(renderer_)) return src;
+    if (src.border <= 0) src = get(name, std::max(w, h) * 1.0f, object);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return src;
+    // Made up with the pixels copied as they are (no blending over the empty texture, which
+    // would darken the soft edges), then drawn blended like any picture.
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(src.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(src.texture, tint[0], tint[1], tint[2]);
+    SDL_SetTextureAlphaMod(src.texture, tint[3]);
+    if (src.border > 0) {
+      drawNineParts(renderer_, src, 0, 0, static_cast<float>(w), static_cast<float>(h));
+    } else {
+      SDL_Rect all{0, 0, w, h};
+      SDL_RenderCopy(renderer_, src.texture, nullptr, &all);
+    }
+    SDL_SetTextureBlendMode(src.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, before);
+    // An opaque picture is copied over what is below without blending.
+    bool opaque = src.opaque && src.border <= 0 && tint[3] == 255;
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    Slot slot;
+    slot.tex = {t, w, h, 0, opaque};
+    exactBytes_ += 4L * w * h;
+    it = exact_.emplace(key, slot).first;
+  }
+  it->second.lastUsed = frame_;
+  tinted = true;
+  return it->second.tex;
+}
+
 void PictureCache::endFrame(int frames) {
   ++frame_;
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.lastUsed > frames) {
-      if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
-      it = textures_.erase(it);
-    } else {
-      ++it;
+  auto sweep = [&](auto& map, int keep, bool exact) {
+    for (auto it = map.begin(); it != map.end();) {
+      if (frame_ - it->second.lastUsed > keep) {
+        if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+        if (exact) exactBytes_ -= 4L * it->second.tex.w * it->second.tex.h;
+        it = map.erase(it);
+      } else {
+        ++it;
+      }
     }
-  }
+  };
+  sweep(textures_, frames, false);
+  // Made-up textures are many while a window is being resized: past 48 MB only this frame's stay.
+  sweep(exact_, exactBytes_ > (48L << 20) ? 0 : frames, true);
 }
 
 }  // namespace vx

@@ -1,11 +1,14 @@
 // Pictures as textures of one renderer, rasterised at the size they are drawn. SVGs are drawn
 // sharp at every size: each picture is kept in size steps of a half octave (a texture at most
 // 1.41 times the size on screen), so a growing or shrinking sprite loads a handful of textures,
-// not one a frame. Textures unused for a while are let go.
+// not one a frame. Interface pictures, whose size rarely changes, are also kept made up at their
+// exact size (stretched, or in nine parts), so drawing one is a single copy without scaling,
+// which is what makes a software renderer fast. Textures unused for a while are let go.
 #pragma once
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/render/picture_catalog.h"
@@ -19,7 +22,13 @@ struct PictureTexture {
   SDL_Texture* texture = nullptr;  // nullptr: the picture cannot be drawn
   int w = 0, h = 0;                // texture pixels
   float border = 0;                // nine-part corners as a share of the picture (0: none)
+  bool opaque = false;             // no pixel lets the background through
 };
+
+// Draws a picture over a rectangle in nine parts: the corners keep the picture's shape (at the
+// scale that fits the picture into the rectangle), the edges and the middle stretch.
+void drawNineParts(SDL_Renderer* renderer, const PictureTexture& p, float x, float y, float w,
+                   float h);
 
 class PictureCache {
  public:
@@ -31,12 +40,18 @@ class PictureCache {
   // The picture to draw about `pixels` wide or high (its larger side); `object` names the object
   // in the one log line of a missing picture.
   PictureTexture get(const std::string& name, float pixels, const std::string& object);
+  // The picture made up at exactly w x h pixels and tinted (each channel 0..255): stretched over
+  // them, or in nine parts when it has a border (see drawNineParts). A software renderer copies
+  // such a texture fastest: no scaling, no tint. `tinted` says whether the tint is in it; it is
+  // not where the renderer cannot draw into textures (then this is get()).
+  PictureTexture getExact(const std::string& name, int w, int h, const unsigned char tint[4],
+                          const std::string& object, bool& tinted);
   // The size step a draw of `pixels` uses: the smallest 16 * 2^(k/2) at least that big.
   static int sizeStep(float pixels);
 
   // Frees what was not used in the last `frames` calls of endFrame.
   void endFrame(int frames = 600);
-  size_t size() const { return textures_.size(); }
+  size_t size() const { return textures_.size() + exact_.size(); }
 
  private:
   struct Slot {
@@ -45,7 +60,10 @@ class PictureCache {
   };
   SDL_Renderer* renderer_;
   PictureCatalog& catalog_;
+  // Keyed by name and size step (0 for a bitmap); made-up textures by name and exact size.
   std::map<std::pair<std::string, int>, Slot> textures_;
+  std::map<std::tuple<std::string, int, int, unsigned>, Slot> exact_;
+  long exactBytes_ = 0;
   long frame_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <unistd.h>
 
@@ -359,6 +360,61 @@ TEST(InterfaceDrawing, TextIsDrawnInItsRectangleInEitherAlphabet) {
         }
     EXPECT_LT(first, 30);
     EXPECT_EQ(errorsContaining("font"), 0);
+  }
+}
+
+// An idle screen is not drawn again; anything that shows differently is.
+TEST(SceneDrawing, AFrameIsRedrawnOnlyWhenItWouldLookDifferent) {
+  Stage s;
+  SpriteRenderer* sp = s.sprite("Sprite", "white", {20, 20});
+  GameObject* box = s.box("Label", 20, 20, 160, 60);
+  auto* text = box->addComponent<Text>();
+  text->text = "1";
+  Image* img = s.image(s.box("Panel", 20, 300, 50, 50), "white");
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"a sprite moves",
+       [&] {
+         sp->gameObject().setPosition({1, 0, 0});
+       }},
+      {"a sprite turns", [&] { sp->gameObject().setLocalRotation(10); }},
+      {"a sprite's picture", [&] { sp->picture.name = "halves"; }},
+      {"a text", [&] { text->text = "2"; }},
+      {"a text's colour",
+       [&] {
+         text->color = {1, 0, 0, 1};
+       }},
+      {"an image's tint",
+       [&] {
+         img->color = {0, 1, 0, 1};
+       }},
+      {"an object shown", [&] { box->setActive(false); }},
+      {"the camera's colour",
+       [&] {
+         s.camera->background = {0.5f, 0, 0, 1};
+       }},
+      {"the screen's size",
+       [&] {
+         s.device.size = {180, 400};
+       }},
+      {"a shake",
+       [&] {
+         s.screen.scene().setShake({3, 0});
+       }},
+  };
+  s.draw();
+  EXPECT_FALSE(s.screen.scene().frameChanged(s.e));
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.apply();
+    s.e.frame(1 / 60.f);
+    EXPECT_TRUE(s.screen.scene().frameChanged(s.e));
+    s.screen.scene().draw(s.e);
+    s.e.frame(1 / 60.f);
+    EXPECT_FALSE(s.screen.scene().frameChanged(s.e));
   }
 }
 

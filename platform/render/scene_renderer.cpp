@@ -49,26 +49,6 @@ T* enabledComponent(const GameObject& o) {
   return nullptr;
 }
 
-// A picture stretched over a rectangle in nine parts: the corners keep the picture's shape (at
-// the scale that fits the picture into the rectangle), the edges and the middle stretch.
-void drawNineParts(SDL_Renderer* r, const PictureTexture& p, const SDL_FRect& dst) {
-  float k = std::min(dst.w / p.w, dst.h / p.h);
-  int bx = static_cast<int>(std::lround(p.border * p.w)),
-      by = static_cast<int>(std::lround(p.border * p.h));
-  float dx = std::min(bx * k, dst.w / 2), dy = std::min(by * k, dst.h / 2);
-  // Whole pixels at the seams, so neighbouring parts neither overlap nor leave a gap.
-  float xs[4] = {dst.x, std::round(dst.x + dx), std::round(dst.x + dst.w - dx), dst.x + dst.w};
-  float ys[4] = {dst.y, std::round(dst.y + dy), std::round(dst.y + dst.h - dy), dst.y + dst.h};
-  int us[4] = {0, bx, p.w - bx, p.w};
-  int vs[4] = {0, by, p.h - by, p.h};
-  for (int j = 0; j < 3; ++j)
-    for (int i = 0; i < 3; ++i) {
-      SDL_Rect src{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
-      SDL_FRect d{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-      if (src.w > 0 && src.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(r, p.texture, &src, &d);
-    }
-}
-
 }  // namespace
 
 // What the interface objects above pass down: the tint of a button (pressed, not interactable),
@@ -87,33 +67,63 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const AssetPaths& paths)
 
 SceneRenderer::~SceneRenderer() = default;
 
+void SceneRenderer::mix(const void* data, size_t n) {
+  // FNV-1a over what a frame shows.
+  const unsigned char* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < n; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
+}
+
+void SceneRenderer::mixText(const std::string& s) {
+  mix(s.data(), s.size());
+  mixValue(s.size());
+}
+
+bool SceneRenderer::frameChanged(const Engine& engine) {
+  dry_ = true;
+  pass(engine);
+  dry_ = false;
+  return hash_ != drawnHash_;
+}
+
 void SceneRenderer::draw(const Engine& engine) {
   if (!sceneChecked_ && !engine.roots().empty()) {
     sceneChecked_ = true;
     catalog_.checkScene(engine);
   }
+  pass(engine);
+  drawnHash_ = hash_;
+  pictures_.endFrame();
+  texts_.endFrame();
+}
+
+void SceneRenderer::pass(const Engine& engine) {
+  hash_ = 14695981039346656037ull;
   const Camera* cam = engine.mainCamera();
   Color bg = cam ? cam->background : Color{0, 0, 0, 1};
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  if (shake_.x != 0 || shake_.y != 0) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Rect vp{static_cast<int>(std::lround(shake_.x)), static_cast<int>(std::lround(shake_.y)), w,
-                h};
-    SDL_RenderSetViewport(renderer_, &vp);
+  Vec2 screen = engine.screenSize();
+  mixValue(bg);
+  mixValue(screen);
+  mixValue(shake_);
+  if (!dry_) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (shake_.x != 0 || shake_.y != 0) {
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(renderer_, &w, &h);
+      SDL_Rect vp{static_cast<int>(std::lround(shake_.x)), static_cast<int>(std::lround(shake_.y)),
+                  w, h};
+      SDL_RenderSetViewport(renderer_, &vp);
+    }
   }
   drawWorld(engine);
   Canvas::collect(engine, canvases_);
   for (Canvas* c : canvases_) drawCanvas(*c);
   setClip(nullptr);
-  SDL_RenderSetViewport(renderer_, nullptr);
-  pictures_.endFrame();
-  texts_.endFrame();
+  if (!dry_) SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 // ---- The world ----
@@ -141,11 +151,19 @@ void SceneRenderer::drawWorld(const Engine& engine) {
   Vec2 screen = engine.screenSize();
   float upp = cam->unitsPerPixel();
   Vec2 c = cam->gameObject().position().xy();
+  mixValue(upp);
+  mixValue(c);
   for (SpriteRenderer* s : sprites_) drawSprite(engine, *s, upp, c, screen);
 }
 
 void SceneRenderer::drawSprite(const Engine&, SpriteRenderer& s, float upp, Vec2 cam, Vec2 screen) {
   Affine2 m = s.gameObject().worldMatrix();
+  mixText(s.picture.name);
+  mixValue(m);
+  mixValue(s.color);
+  mixValue(s.size);
+  mixValue(s.flipX);
+  if (dry_) return;
   // The sprite's axes and centre on the screen (y down).
   float fx = s.flipX ? -1.0f : 1.0f;
   Vec2 u{m.a * s.size.x * fx / upp, -m.b * s.size.x * fx / upp};
@@ -186,6 +204,8 @@ void SceneRenderer::drawSprite(const Engine&, SpriteRenderer& s, float upp, Vec2
 // ---- The interface ----
 
 void SceneRenderer::setClip(const Rect* clip) {
+  mixValue(clip ? *clip : Rect{-1, -1, -1, -1});
+  if (dry_) return;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -198,6 +218,8 @@ void SceneRenderer::setClip(const Rect* clip) {
 
 void SceneRenderer::fillRect(const Rect& r, Color c) {
   if (c.a <= 0) return;
+  // An opaque fill needs no blending (much cheaper for a software renderer).
+  SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
   SDL_FRect f{r.x, r.y, r.w, r.h};
   SDL_RenderFillRectF(renderer_, &f);
@@ -209,6 +231,7 @@ void SceneRenderer::placeholder(const Rect& r) {
 
 void SceneRenderer::drawCanvas(Canvas& canvas) {
   caretText_ = nullptr;
+  mixValue(&canvas);
   UiState state;
   drawUiObject(canvas.gameObject(), canvas, state);
   setClip(nullptr);
@@ -257,27 +280,39 @@ void SceneRenderer::drawImage(Image& image, GameObject& o, const Rect& r, const 
   Image* img = &image;
   if (r.w <= 0 || r.h <= 0) return;
   Color col = times(img->color, state.tint);
-  if (col.a <= 0) return;
+  mixText(img->picture.name);
+  mixValue(r);
+  mixValue(col);
+  mixValue(img->preserveAspect);
+  if (col.a <= 0 || dry_) return;
   if (img->picture.name.empty()) {
     fillRect(r, col);
     return;
   }
-  const PictureEntry& entry = catalog_.find(img->picture.name);
-  // Nine-part pictures are drawn at the scale that fits their shorter side; others fill the box.
-  float needed = entry.border > 0 ? std::min(r.w, r.h) : std::max(r.w, r.h);
-  PictureTexture p = pictures_.get(img->picture.name, needed, o.path());
+  SDL_FRect dst{r.x, r.y, r.w, r.h};
+  PictureTexture p;
+  if (img->preserveAspect) {
+    p = pictures_.get(img->picture.name, std::max(r.w, r.h), o.path());
+    if (p.texture && p.w > 0 && p.h > 0) {
+      float k = std::min(r.w / p.w, r.h / p.h);
+      dst = {r.x + (r.w - p.w * k) / 2, r.y + (r.h - p.h * k) / 2, p.w * k, p.h * k};
+    }
+  }
+  // Made up at its exact size on whole pixels: one copy without scaling.
+  dst = {std::round(dst.x), std::round(dst.y), std::round(dst.x + dst.w) - std::round(dst.x),
+         std::round(dst.y + dst.h) - std::round(dst.y)};
+  if (dst.w < 1 || dst.h < 1) return;
+  const unsigned char tint[4] = {channel(col.r), channel(col.g), channel(col.b), channel(col.a)};
+  bool tinted = false;
+  p = pictures_.getExact(img->picture.name, static_cast<int>(dst.w), static_cast<int>(dst.h), tint,
+                         o.path(), tinted);
   if (!p.texture) {
     placeholder(r);
     return;
   }
-  tintTexture(p.texture, col);
-  SDL_FRect dst{r.x, r.y, r.w, r.h};
-  if (img->preserveAspect && p.w > 0 && p.h > 0) {
-    float k = std::min(r.w / p.w, r.h / p.h);
-    dst = {r.x + (r.w - p.w * k) / 2, r.y + (r.h - p.h * k) / 2, p.w * k, p.h * k};
-  }
+  tintTexture(p.texture, tinted ? Color{1, 1, 1, 1} : col);
   if (p.border > 0)
-    drawNineParts(renderer_, p, dst);
+    drawNineParts(renderer_, p, dst.x, dst.y, dst.w, dst.h);
   else
     SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
 }
@@ -287,14 +322,22 @@ void SceneRenderer::drawText(Text& t, const Rect& r, float pxPerUnit, const UiSt
   int px = static_cast<int>(std::lround(t.fontSize * pxPerUnit));
   TextAlignment a = t.align();
   bool caret = caretText_ == &t;
+  mixText(t.text);
+  mixValue(r);
+  mixValue(col);
+  mixValue(px);
+  mixValue(a);
+  mixValue(caret);
+  if (dry_) return;
   if (col.a <= 0 || px < 1 || (t.text.empty() && !caret)) return;
   if (!texts_.hasFont()) {
     // No font at all: a box where the text would be, so the screen still reads as broken.
     placeholder({r.x, r.y + r.h / 2 - 2, r.w, 4});
     return;
   }
+  unsigned rgb = static_cast<unsigned>(channel(col.r)) << 16 | channel(col.g) << 8 | channel(col.b);
   TextTexture tt = texts_.get(t.text, px, static_cast<int>(std::floor(r.w)), a.horizontal,
-                              static_cast<int>(std::floor(r.h)));
+                              static_cast<int>(std::floor(r.h)), rgb);
   auto placeX = [&](float w) {
     return a.horizontal < 0 ? r.x : a.horizontal > 0 ? r.x + r.w - w : r.x + (r.w - w) / 2;
   };
@@ -303,7 +346,7 @@ void SceneRenderer::drawText(Text& t, const Rect& r, float pxPerUnit, const UiSt
   };
   if (tt.texture) {
     SDL_FRect dst{std::round(placeX(tt.w)), std::round(placeY(tt.h)), float(tt.w), float(tt.h)};
-    tintTexture(tt.texture, col);
+    tintTexture(tt.texture, {1, 1, 1, col.a});
     SDL_RenderCopyF(renderer_, tt.texture, nullptr, &dst);
   }
   if (caret) {

@@ -38,6 +38,9 @@ class SceneRenderer {
 
   // Draws the whole frame into the renderer's target (without presenting it).
   void draw(const Engine& engine);
+  // Whether the frame would look different from the one drawn last (a walk over the scene that
+  // draws nothing): an idle screen need not be drawn again.
+  bool frameChanged(const Engine& engine);
   // Moves the whole picture by this many pixels (the screen shake of a vibration).
   void setShake(Vec2 offset) { shake_ = offset; }
 
@@ -51,6 +54,14 @@ class SceneRenderer {
 
  private:
   struct UiState;
+  // One walk over the scene: draws it, or (dry) only adds up what it would show.
+  void pass(const Engine& engine);
+  void mix(const void* data, size_t n);
+  template <class T>
+  void mixValue(const T& v) {
+    mix(&v, sizeof v);
+  }
+  void mixText(const std::string& s);
   void drawWorld(const Engine& engine);
   void collectSprites(GameObject& o, std::vector<SpriteRenderer*>& out);
   void drawSprite(const Engine& engine, SpriteRenderer& s, float upp, Vec2 camera, Vec2 screen);
@@ -71,6 +82,8 @@ class SceneRenderer {
   std::vector<SpriteRenderer*> sprites_;
   std::vector<Canvas*> canvases_;
   const Text* caretText_ = nullptr;  // the text of the focused field, when its caret shows
+  bool dry_ = false;
+  unsigned long long hash_ = 0, drawnHash_ = 0;
 };
 
 }  // namespace vx

@@ -91,7 +91,7 @@ size_t TextCache::fontFor(const std::string& text) {
 }
 
 TextTexture TextCache::render(const std::string& text, size_t fontIndex, int pixelSize,
-                              int wrapWidth, int hAlign) {
+                              int wrapWidth, int hAlign, unsigned rgb) {
   TextTexture out;
   out.pixelSize = pixelSize;
   TTF_Font* f = font(fontIndex, pixelSize);
@@ -99,10 +99,11 @@ TextTexture TextCache::render(const std::string& text, size_t fontIndex, int pix
   TTF_SetFontWrappedAlign(f, hAlign < 0   ? TTF_WRAPPED_ALIGN_LEFT
                              : hAlign > 0 ? TTF_WRAPPED_ALIGN_RIGHT
                                           : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
+  SDL_Color ink{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                static_cast<Uint8>(rgb), 255};
+  SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), ink,
                                                                   static_cast<Uint32>(wrapWidth))
-                                 : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+                                 : TTF_RenderUTF8_Blended(f, text.c_str(), ink);
   if (!s) return out;
   out.texture = SDL_CreateTextureFromSurface(renderer_, s);
   out.w = s->w;
@@ -113,19 +114,19 @@ TextTexture TextCache::render(const std::string& text, size_t fontIndex, int pix
 }
 
 TextTexture TextCache::get(const std::string& text, int pixelSize, int wrapWidth, int hAlign,
-                           int maxHeight) {
+                           int maxHeight, unsigned rgb) {
   if (text.empty() || fonts_.empty() || pixelSize < 1) return {};
-  auto key = std::make_tuple(text, pixelSize, wrapWidth, hAlign, maxHeight);
+  auto key = std::make_tuple(text, pixelSize, wrapWidth, hAlign, maxHeight, rgb);
   auto it = textures_.find(key);
   if (it == textures_.end()) {
     size_t fi = fontFor(text);
-    TextTexture t = render(text, fi, pixelSize, wrapWidth, hAlign);
+    TextTexture t = render(text, fi, pixelSize, wrapWidth, hAlign, rgb);
     // Too tall for its rectangle: smaller steps until it fits, down to 60 %.
     for (int size = pixelSize; maxHeight > 0 && t.texture && t.h > maxHeight;) {
       size = size * 9 / 10;
       if (size < pixelSize * 6 / 10 || size < 6) break;
       SDL_DestroyTexture(t.texture);
-      t = render(text, fi, size, wrapWidth, hAlign);
+      t = render(text, fi, size, wrapWidth, hAlign, rgb);
     }
     it = textures_.emplace(key, Slot{t, frame_}).first;
   }

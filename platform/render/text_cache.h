@@ -1,7 +1,7 @@
 // Text as textures of one renderer, drawn with SDL2_ttf: UTF-8 (Cyrillic included), wrapped at
-// a width and aligned left, centre or right within its lines. The glyphs are rendered white and
-// tinted when drawn, so a colour change costs nothing. The first font of the list draws the
-// text; a text with a letter that font lacks is drawn with the first font that has them all.
+// a width and aligned left, centre or right within its lines, in its colour (its alpha is
+// applied when drawn). The first font of the list draws the text; a text with a letter that
+// font lacks is drawn with the first font that has them all.
 #pragma once
 
 #include <map>
@@ -36,7 +36,7 @@ class TextCache {
   // `hAlign` (-1 left, 0 centre, 1 right). With maxHeight > 0 the size shrinks (down to 60 %)
   // until the text fits that height.
   TextTexture get(const std::string& text, int pixelSize, int wrapWidth, int hAlign,
-                  int maxHeight = 0);
+                  int maxHeight = 0, unsigned rgb = 0xffffff);
   // Width in pixels of one line of text at a size (for the caret of a text field).
   int lineWidth(const std::string& text, int pixelSize);
   // The height of one line at a size.
@@ -58,11 +58,11 @@ class TextCache {
   TTF_Font* font(size_t index, int pixelSize);
   size_t fontFor(const std::string& text);
   TextTexture render(const std::string& text, size_t fontIndex, int pixelSize, int wrapWidth,
-                     int hAlign);
+                     int hAlign, unsigned rgb);
 
   SDL_Renderer* renderer_;
   std::vector<std::unique_ptr<FontFile>> fonts_;
-  std::map<std::tuple<std::string, int, int, int, int>, Slot> textures_;
+  std::map<std::tuple<std::string, int, int, int, int, unsigned>, Slot> textures_;
   long frame_ = 0;
 };
 

@@ -1,0 +1,100 @@
+#include "platform/audio/sound_catalog.h"
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace vx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+uint32_t le32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+uint16_t le16(const unsigned char* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+}  // namespace
+
+float wavSeconds(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[12];
+  if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 ||
+      std::memcmp(head + 8, "WAVE", 4) != 0)
+    return 0;
+  uint32_t byteRate = 0;
+  // Chunks: "fmt " gives the bytes per second, "data" the length of the samples.
+  for (unsigned char chunk[8]; in.read(reinterpret_cast<char*>(chunk), 8);) {
+    uint32_t size = le32(chunk + 4);
+    if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
+      unsigned char fmt[16];
+      if (!in.read(reinterpret_cast<char*>(fmt), 16)) return 0;
+      if (le16(fmt) != 1 && le16(fmt) != 3 && le16(fmt) != 0xFFFE) return 0;  // PCM or float
+      byteRate = le32(fmt + 8);
+      in.seekg(size - 16 + (size & 1), std::ios::cur);
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      return byteRate > 0 ? static_cast<float>(size) / byteRate : 0;
+    } else {
+      in.seekg(size + (size & 1), std::ios::cur);
+    }
+  }
+  return 0;
+}
+
+SoundCatalog::SoundCatalog(const AssetPaths& paths) {
+  fs::path list = fs::path(paths.content) / "sounds.json";
+  std::ifstream in(list);
+  if (paths.content.empty() || !in) return;
+  nlohmann::json j;
+  try {
+    in >> j;
+  } catch (const std::exception& e) {
+    Log::error(list.string() + " cannot be read: " + e.what());
+    return;
+  }
+  if (!j.is_object()) return;
+  bool anyMissing = false;
+  for (auto& [name, value] : j.items()) {
+    if (!value.is_string()) continue;
+    fs::path f = fs::path(paths.sounds) / value.get<std::string>();
+    std::error_code ec;
+    if (!paths.sounds.empty() && fs::is_regular_file(f, ec))
+      files_[name] = f.string();
+    else
+      anyMissing = true;
+  }
+  if (anyMissing)
+    Log::warning(paths.sounds.empty()
+                     ? "the game's sounds were not found (assets/sounds of the build folder): "
+                       "the game plays silently"
+                     : "some sounds of sounds.json are missing in " + paths.sounds);
+}
+
+std::string SoundCatalog::file(const std::string& name) const {
+  auto it = files_.find(name);
+  return it == files_.end() ? "" : it->second;
+}
+
+float SoundCatalog::seconds(const std::string& name) const {
+  auto it = seconds_.find(name);
+  if (it != seconds_.end()) return it->second;
+  std::string f = file(name);
+  float s = f.empty() ? 0 : wavSeconds(f);
+  seconds_[name] = s;
+  return s;
+}
+
+const SoundCatalog& SoundCatalog::shared() {
+  static const SoundCatalog catalog(assetPaths());
+  return catalog;
+}
+
+}  // namespace vx
