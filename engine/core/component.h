@@ -6,6 +6,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/methods.h"
+#include "engine/core/pool.h"
 #include "engine/core/routine.h"
 #include "engine/math/vec.h"
 
@@ -139,7 +140,7 @@ struct ComponentRegistrar {
     return kTypeName;                                       \
   }                                                         \
   std::shared_ptr<::vx::Component> clone() const override { \
-    return std::make_shared<T>(*this);                      \
+    return ::vx::makePooled<T>(*this);                      \
   }                                                         \
                                                             \
  private:

@@ -247,7 +247,7 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(
   std::vector<GameObject*> originals;
   std::vector<Component*> originalComps;
   auto copy = [&](GameObject& src, auto& self) -> std::shared_ptr<GameObject> {
-    auto o = std::make_shared<GameObject>(src.name());
+    auto o = makePooled<GameObject>(src.name());
     o->tag_ = src.tag_;
     o->layer_ = src.layer_;
     o->active_ = src.active_;

@@ -1,0 +1,84 @@
+#include "engine/core/pool.h"
+
+#include <cstdlib>
+
+namespace vx::pool {
+
+namespace {
+
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kClasses = 64;  // blocks up to 1 KiB
+constexpr std::size_t kChunk = 64 * 1024;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct Lists {
+  FreeBlock* free[kClasses] = {};
+  // Chunks are kept for the life of the thread: the blocks in them circulate through the lists.
+  struct Chunk {
+    Chunk* next;
+  }* chunks = nullptr;
+  char* cursor = nullptr;
+  char* end = nullptr;
+  ~Lists() {
+    while (chunks) {
+      Chunk* next = chunks->next;
+      std::free(chunks);
+      chunks = next;
+    }
+  }
+};
+
+Lists& lists() {
+  thread_local Lists l;
+  return l;
+}
+
+// Under the address sanitizer every block goes to the ordinary allocator, so a use after
+// removal is still caught instead of landing in a recycled block.
+#if defined(__SANITIZE_ADDRESS__)
+std::size_t classOf(std::size_t) { return 0; }
+#else
+std::size_t classOf(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain; }
+#endif
+
+}  // namespace
+
+void* allocate(std::size_t bytes) {
+  std::size_t c = classOf(bytes);
+  if (c == 0 || c >= kClasses) return ::operator new(bytes);
+  Lists& l = lists();
+  if (FreeBlock* b = l.free[c]) {
+    l.free[c] = b->next;
+    return b;
+  }
+  std::size_t size = c * kGrain;
+  if (static_cast<std::size_t>(l.end - l.cursor) < size) {
+    auto* chunk = static_cast<Lists::Chunk*>(std::malloc(kChunk));
+    if (!chunk) throw std::bad_alloc();
+    chunk->next = l.chunks;
+    l.chunks = chunk;
+    // The chunk's header takes one grain, so every block stays aligned to it.
+    l.cursor = reinterpret_cast<char*>(chunk) + kGrain;
+    l.end = reinterpret_cast<char*>(chunk) + kChunk;
+  }
+  void* p = l.cursor;
+  l.cursor += size;
+  return p;
+}
+
+void deallocate(void* p, std::size_t bytes) noexcept {
+  std::size_t c = classOf(bytes);
+  if (c == 0 || c >= kClasses) {
+    ::operator delete(p);
+    return;
+  }
+  Lists& l = lists();
+  auto* b = static_cast<FreeBlock*>(p);
+  b->next = l.free[c];
+  l.free[c] = b;
+}
+
+}  // namespace vx::pool
