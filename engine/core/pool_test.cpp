@@ -1,0 +1,58 @@
+#include "engine/core/pool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
+
+namespace vx {
+namespace {
+
+TEST(Pool, BlocksAreAlignedDistinctAndKeepTheirBytes) {
+  std::vector<std::pair<unsigned char*, std::size_t>> blocks;
+  for (std::size_t size : {1u, 8u, 16u, 17u, 100u, 1000u, 1024u, 5000u}) {
+    for (int i = 0; i < 50; ++i) {
+      auto* p = static_cast<unsigned char*>(pool::allocate(size));
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u) << size;
+      std::memset(p, static_cast<int>(size & 0xff), size);
+      blocks.push_back({p, size});
+    }
+  }
+  std::set<unsigned char*> distinct;
+  for (auto& [p, size] : blocks) distinct.insert(p);
+  EXPECT_EQ(distinct.size(), blocks.size());
+  // No block overlaps another: every byte still holds what was written into it.
+  for (auto& [p, size] : blocks)
+    for (std::size_t k = 0; k < size; ++k) ASSERT_EQ(p[k], static_cast<unsigned char>(size & 0xff));
+  for (auto& [p, size] : blocks) pool::deallocate(p, size);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(Pool, AFreedBlockIsHandedOutAgainForTheSameSizeClass) {
+  void* a = pool::allocate(200);
+  pool::deallocate(a, 200);
+  void* b = pool::allocate(195);  // the same 16-byte class
+  EXPECT_EQ(a, b);
+  pool::deallocate(b, 195);
+}
+#endif
+
+TEST(Pool, SharedObjectsThroughTheAllocator) {
+  struct Thing {
+    int v;
+    std::vector<int> items;
+  };
+  std::weak_ptr<Thing> w;
+  {
+    auto t = makePooled<Thing>(Thing{7, {1, 2, 3}});
+    w = t;
+    EXPECT_EQ(t->v, 7);
+    EXPECT_EQ(t->items.size(), 3u);
+  }
+  EXPECT_TRUE(w.expired());
+}
+
+}  // namespace
+}  // namespace vx
