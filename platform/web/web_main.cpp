@@ -92,10 +92,16 @@ bool WebApp::open() {
   mixer_ = mixer.get();
   audio_ = std::move(mixer);
 #endif
+#ifdef VX_WEB_MIXER
+  const char* sound = audio_ ? "mixer" : "unavailable";
+#else
+  const char* sound = "not built";
+#endif
   if (!audio_) {
-    std::fprintf(stderr, "vexlorn: no sound: %s\n", SDL_GetError());
+    std::fprintf(stderr, "vexlorn: no sound (%s): %s\n", sound, SDL_GetError());
     audio_ = std::make_unique<HeadlessAudio>();
   }
+  EM_ASM({ Module.vexlornPage.sound = UTF8ToString($0); }, sound);
   host_ = std::make_unique<GameHost>(device_, *audio_);
   ContentIssues issues;
   if (!host_->loadContent(paths.content, issues)) {

@@ -340,6 +340,11 @@ Module.vexlornPage = (function () {
       resetFrameStats: function () {
         _vx_web_reset_frame_stats();
       },
+      // "mixer" (the shared SDL2_mixer output opened), "unavailable" (it did not open) or
+      // "not built" (a tree without it).
+      sound: function () {
+        return Module.vexlornPage.sound;
+      },
       firstFrameMs: function () {
         return firstFrameMs;
       },
