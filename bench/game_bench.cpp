@@ -13,7 +13,9 @@
 
 namespace {
 
-std::string contentDir() { return vx::findContentDir("", nullptr); }
+std::string contentDir() {
+  return vx::findContentDir("", nullptr);
+}
 
 int countObjects(vx::Engine& e) {
   int n = 0;
@@ -74,4 +76,3 @@ void BM_GameFrame(benchmark::State& state) {
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -36,7 +36,7 @@ const vx::MethodList& GameSceneTransitions::methods() const {
 
 void GameSceneTransitions::check(vx::ComponentCheck& c) const {
   const std::pair<const char*, const vx::ObjRef*> refs[] = {
-      {"_game", &_game}, {"_menu", &_menu},   {"_settings", &_settings},      {"_shop", &_shop},
+      {"_game", &_game},   {"_menu", &_menu},     {"_settings", &_settings},    {"_shop", &_shop},
       {"_daily", &_daily}, {"_levels", &_levels}, {"gameManager", &gameManager}};
   for (auto& [name, r] : refs)
     if (!r->raw()) c.error(name, "is not set");
@@ -44,8 +44,10 @@ void GameSceneTransitions::check(vx::ComponentCheck& c) const {
 
 void GameSceneTransitions::ActiveMenu() {
   // The map is marked again from the progress, so ticks of levels won since the load show.
-  if (vx::GameObject* g = gameManager.get()) engine().sendMessage(g, "SaveButtonTransitionsLevel");
-  else vx::Log::error("GameSceneTransitions: no level controller to mark the map");
+  if (vx::GameObject* g = gameManager.get())
+    engine().sendMessage(g, "SaveButtonTransitionsLevel");
+  else
+    vx::Log::error("GameSceneTransitions: no level controller to mark the map");
   show(_menu, true);
   show(_game, false);
   show(_settings, false);
@@ -77,5 +79,9 @@ void GameSceneTransitions::ActiveShop() {
   show(_daily, false);
 }
 
-void GameSceneTransitions::ActiveDaily() { show(_daily, true); }
-void GameSceneTransitions::DisableDaily() { show(_daily, false); }
+void GameSceneTransitions::ActiveDaily() {
+  show(_daily, true);
+}
+void GameSceneTransitions::DisableDaily() {
+  show(_daily, false);
+}

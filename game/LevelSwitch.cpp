@@ -9,4 +9,6 @@ const vx::MethodList& LevelSwitch::methods() const {
   return m;
 }
 
-void LevelSwitch::Next() { engine().loadScene("Game"); }
+void LevelSwitch::Next() {
+  engine().loadScene("Game");
+}

@@ -9,4 +9,6 @@ const vx::MethodList& RestartButton::methods() const {
   return m;
 }
 
-void RestartButton::Restart() { engine().loadScene("Game"); }
+void RestartButton::Restart() {
+  engine().loadScene("Game");
+}

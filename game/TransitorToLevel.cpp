@@ -25,7 +25,9 @@ void TransitorToLevel::onPointerDown() {
   sec = 0;
 }
 
-void TransitorToLevel::onPointerDrag() { sec += engine().time().deltaTime; }
+void TransitorToLevel::onPointerDrag() {
+  sec += engine().time().deltaTime;
+}
 
 void TransitorToLevel::onPointerUpAsButton() {
   if (sec < 0.15f) {

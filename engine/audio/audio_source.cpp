@@ -13,7 +13,8 @@ void AudioSource::play() {
   AudioOut& out = engine().audio();
   if (voice_) out.stop(voice_);
   voice_ = clip.name.empty() ? 0 : out.play(clip.name, loop, mute ? 0 : volume);
-  if (!clip.name.empty() && !voice_) Log::warning("sound \"" + clip.name + "\" could not be played");
+  if (!clip.name.empty() && !voice_)
+    Log::warning("sound \"" + clip.name + "\" could not be played");
 }
 
 void AudioSource::stop() {
@@ -27,13 +28,18 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::setMute(bool m) {
   mute = m;
-  if (voice_ && object() && object()->inScene()) engine().audio().setVolume(voice_, mute ? 0 : volume);
+  if (voice_ && object() && object()->inScene())
+    engine().audio().setVolume(voice_, mute ? 0 : volume);
 }
 
 void AudioSource::onEnable() {
   if (playOnAwake) play();
 }
-void AudioSource::onDisable() { stop(); }
-void AudioSource::onDestroy() { stop(); }
+void AudioSource::onDisable() {
+  stop();
+}
+void AudioSource::onDestroy() {
+  stop();
+}
 
 }  // namespace vx

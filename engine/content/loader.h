@@ -11,8 +11,9 @@
 //    "rotation": degrees, "scale": [sx, sy] or [sx, sy, sz],
 //    "components": [{"type": "SpriteRenderer", "enabled": true, "picture": "apple", ...}],
 //    "children": [ OBJECT... ]}
-// Field values: bool, number, string, [x, y(, z)], colours as [r, g, b(, a)] (0..1) or "#rrggbb(aa)",
-// pictures and sounds by name, references as object paths ("Canvas/Map/0"; "@Success" and
+// Field values: bool, number, string, [x, y(, z)], colours as [r, g, b(, a)] (0..1) or
+// "#rrggbb(aa)", pictures and sounds by name, references as object paths ("Canvas/Map/0";
+// "@Success" and
 // "@Success/Sound" name a template and its parts; a component reference names the object that
 // carries it), interface bindings as {"target": PATH, "method": "Name", "arg": value}.
 // Every problem is reported as file, object path and field; nothing is guessed.
@@ -46,9 +47,9 @@ class ContentLoader {
   // Reads the index file and every file it names (paths relative to the index's folder).
   std::shared_ptr<SceneDef> loadScene(const std::string& indexPath, ContentIssues& issues);
   // Builds a scene from files already parsed: (file name, contents) in order.
-  std::shared_ptr<SceneDef> buildScene(const std::string& name,
-                                       const std::vector<std::pair<std::string, nlohmann::json>>& files,
-                                       ContentIssues& issues);
+  std::shared_ptr<SceneDef> buildScene(
+      const std::string& name, const std::vector<std::pair<std::string, nlohmann::json>>& files,
+      ContentIssues& issues);
 
   // A manifest file: a JSON object whose keys are the names. Absent or broken: an issue.
   static bool readNames(const std::string& path, std::set<std::string>& out, ContentIssues& issues);

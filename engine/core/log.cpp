@@ -28,8 +28,12 @@ void Log::write(LogLevel level, std::string_view text) {
   }
 }
 
-const std::vector<LogLine>& Log::lines() { return state().lines; }
-void Log::clear() { state().lines.clear(); }
+const std::vector<LogLine>& Log::lines() {
+  return state().lines;
+}
+void Log::clear() {
+  state().lines.clear();
+}
 
 bool Log::contains(LogLevel level, std::string_view text) {
   for (const LogLine& l : state().lines)
@@ -37,23 +41,34 @@ bool Log::contains(LogLevel level, std::string_view text) {
   return false;
 }
 
-void Log::setEchoLevel(LogLevel level) { state().echoLevel = level; }
-void Log::setEcho(bool on) { state().echo = on; }
+void Log::setEchoLevel(LogLevel level) {
+  state().echoLevel = level;
+}
+void Log::setEcho(bool on) {
+  state().echo = on;
+}
 
 const char* Log::levelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
 
 bool Log::parseLevel(std::string_view name, LogLevel& out) {
-  if (name == "info") out = LogLevel::Info;
-  else if (name == "warning") out = LogLevel::Warning;
-  else if (name == "error") out = LogLevel::Error;
-  else return false;
+  if (name == "info")
+    out = LogLevel::Info;
+  else if (name == "warning")
+    out = LogLevel::Warning;
+  else if (name == "error")
+    out = LogLevel::Error;
+  else
+    return false;
   return true;
 }
 

@@ -39,9 +39,13 @@ Lists& lists() {
 // Under the address sanitizer every block goes to the ordinary allocator, so a use after
 // removal is still caught instead of landing in a recycled block.
 #if defined(__SANITIZE_ADDRESS__)
-std::size_t classOf(std::size_t) { return 0; }
+std::size_t classOf(std::size_t) {
+  return 0;
+}
 #else
-std::size_t classOf(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain; }
+std::size_t classOf(std::size_t bytes) {
+  return (bytes + kGrain - 1) / kGrain;
+}
 #endif
 
 }  // namespace

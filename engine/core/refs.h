@@ -51,9 +51,7 @@ class CompRef : public CompRefBase {
   CompRef(T* c) { setBase(c); }
   T* get() const { return static_cast<T*>(getBase()); }
   T* operator->() const { return get(); }
-  bool accepts(const Component& c) const override {
-    return dynamic_cast<const T*>(&c) != nullptr;
-  }
+  bool accepts(const Component& c) const override { return dynamic_cast<const T*>(&c) != nullptr; }
   const char* expected() const override { return T::kTypeName; }
 };
 

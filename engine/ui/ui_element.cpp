@@ -49,7 +49,9 @@ bool UiElement::hitTest(Vec2 px) const {
   return takesPointer() && object() && uiHitTest(*object(), px);
 }
 
-float UiElement::pickOrder() const { return object() ? uiPickOrder(*object()) : 0; }
+float UiElement::pickOrder() const {
+  return object() ? uiPickOrder(*object()) : 0;
+}
 
 bool uiHitTest(const GameObject& o, Vec2 px) {
   if (!o.live()) return false;

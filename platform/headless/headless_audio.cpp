@@ -23,7 +23,9 @@ int HeadlessAudio::play(const std::string& clip, bool loop, float volume) {
   return id;
 }
 
-void HeadlessAudio::stop(int voice) { voices_.erase(voice); }
+void HeadlessAudio::stop(int voice) {
+  voices_.erase(voice);
+}
 
 bool HeadlessAudio::playing(int voice) {
   auto it = voices_.find(voice);
@@ -34,7 +36,9 @@ void HeadlessAudio::setVolume(int voice, float volume) {
   if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
 }
 
-void HeadlessAudio::stopAll() { voices_.clear(); }
+void HeadlessAudio::stopAll() {
+  voices_.clear();
+}
 
 void HeadlessAudio::advance(float seconds) {
   for (auto it = voices_.begin(); it != voices_.end();) {

@@ -12,7 +12,8 @@ namespace vx {
 HeadlessDevice::HeadlessDevice() {
   // The phone's clock starts at the machine's time; scenarios set it.
   using namespace std::chrono;
-  clockSeconds_ = static_cast<double>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+  clockSeconds_ =
+      static_cast<double>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }
 
 HeadlessDevice::~HeadlessDevice() {
