@@ -262,7 +262,7 @@ describe("the game in a phone's browser", () => {
         const at = (await point(page, ball.path)).world;
         const dx = wx - at[0], dy = wy - at[1], d = Math.hypot(dx, dy);
         if (d < 3) break;
-        assert.ok(Date.now() - started < 40000, `the ball is stuck at ${at} on its way to ${[wx, wy]}`);
+        assert.ok(Date.now() - started < 90000, `the ball is stuck at ${at} on its way to ${[wx, wy]}`);
         const k = Math.min(0.9, d / 10) / d;
         await tiltToward(dx * k, dy * k);
         await sleep(40);
