@@ -16,7 +16,7 @@ packages=(
   fonts-comfortaa fonts-dejavu-core sound-theme-freedesktop
   nodejs npm clang-format
 )
-test_packages=(xvfb xdotool x11-apps imagemagick chromium)
+test_packages=(xvfb xdotool x11-apps imagemagick chromium emscripten sox libsox-fmt-base python3-fonttools)
 
 usage() { sed -n '2,8s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
 die() {

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the unit tests, the scenarios and the
-# tools' checks, first in a debug build, then again under the address and undefined-behaviour
-# sanitizers.
+# Installs what is missing, builds and runs every test: the unit tests, the scenarios, the
+# window test and the tools' checks, first in a debug build, then again under the address and
+# undefined-behaviour sanitizers; then the web build played in Chromium.
 #
-#   scripts/test.sh              both passes
+#   scripts/test.sh              everything
 #   scripts/test.sh --quick      the debug pass only
+#   scripts/test.sh --no-web     both native passes, no web build
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 quick=0
+web=1
 for arg in "$@"; do
   case "$arg" in
-    --quick) quick=1 ;;
+    --quick) quick=1 web=0 ;;
+    --no-web) web=0 ;;
     *) echo "test.sh: unknown option $arg" >&2 && exit 2 ;;
   esac
 done
@@ -30,3 +33,11 @@ run_pass() {
 
 run_pass debug
 [[ $quick == 1 ]] || run_pass asan
+
+if [[ $web == 1 ]]; then
+  # The libraries and unchanged files come from their caches after the first run.
+  echo "== web: build and browser tests"
+  bash web/build.sh
+  (cd web && npm install --no-audit --no-fund --loglevel=error)
+  node --test --test-concurrency=1 web/tests/
+fi
