@@ -11,7 +11,9 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/HelpTips.h"
 #include "game/LevelTextData.h"
+#include "game/PrefabTrueManager.h"
 #include "game/keys.h"
 
 VX_REGISTER_COMPONENT(GameManager);
@@ -39,14 +41,16 @@ const vx::MethodList& GameManager::methods() const {
       vx::method("WinActivePanel", &GameManager::WinActivePanel),
       vx::method("SaveButtonTransitionsLevel", &GameManager::SaveButtonTransitionsLevel),
       vx::method("DisablePanelAfterLevel", &GameManager::DisablePanelAfterLevel),
+      vx::method("ActiveAndDisablePanelHelp", &GameManager::ActiveAndDisablePanelHelp),
+      vx::method("ActiveAndDisablePanelAfterAds", &GameManager::ActiveAndDisablePanelAfterAds),
   };
   return m;
 }
 
 void GameManager::check(vx::ComponentCheck& c) const {
   if (static_cast<int>(KvadratLVL.size()) != LEVEL_COUNT)
-    c.error("KvadratLVL", "needs one map button per level (" + std::to_string(LEVEL_COUNT) + "), has " +
-                              std::to_string(KvadratLVL.size()));
+    c.error("KvadratLVL", "needs one map button per level (" + std::to_string(LEVEL_COUNT) +
+                              "), has " + std::to_string(KvadratLVL.size()));
   if (static_cast<int>(levels.size()) != LEVEL_COUNT)
     c.error("levels", "needs one root per level (" + std::to_string(LEVEL_COUNT) + "), has " +
                           std::to_string(levels.size()));
@@ -57,7 +61,8 @@ void GameManager::check(vx::ComponentCheck& c) const {
       c.error(f, "is not set");
       continue;
     }
-    if (b->name() != std::to_string(i)) c.error(f, "the button of level " + std::to_string(i) + " is named \"" + b->name() + "\"");
+    if (b->name() != std::to_string(i))
+      c.error(f, "the button of level " + std::to_string(i) + " is named \"" + b->name() + "\"");
     if (!b->getComponent<vx::Image>()) c.error(f, "has no Image (its background)");
     if (!b->getComponent<vx::Collider2D>()) c.error(f, "has no 2D collider");
     vx::GameObject* icon = b->child(0) ? b->child(0)->child(0) : nullptr;
@@ -67,8 +72,10 @@ void GameManager::check(vx::ComponentCheck& c) const {
   for (size_t i = 0; i < levels.size(); ++i) {
     vx::GameObject* l = levels[i].raw();
     std::string f = "levels[" + std::to_string(i) + "]";
-    if (!l) c.error(f, "is not set");
-    else if (l->activeSelf()) c.error(f, "level roots are inactive in the scene; the controller opens one");
+    if (!l)
+      c.error(f, "is not set");
+    else if (l->activeSelf())
+      c.error(f, "level roots are inactive in the scene; the controller opens one");
   }
   const char* panels[] = {"_panelAfterLevel", "_panelAllLevels", "_panelAfterAdsLevel",
                           "_panelToolTips", "_levelDeveloper"};
@@ -82,11 +89,13 @@ void GameManager::check(vx::ComponentCheck& c) const {
   if (vx::GameObject* dev = _levelDeveloper.raw()) {
     bool hasButton = false;
     std::function<void(vx::GameObject&)> look = [&](vx::GameObject& o) {
-      if (auto* b = o.getComponent<vx::Button>(); b && o.activeSelf() && !b->onClick.empty()) hasButton = true;
+      if (auto* b = o.getComponent<vx::Button>(); b && o.activeSelf() && !b->onClick.empty())
+        hasButton = true;
       for (auto& ch : o.children()) look(*ch);
     };
     look(*dev);
-    if (!hasButton) c.error("_levelDeveloper", "needs a button that leads on (for example to the main menu)");
+    if (!hasButton)
+      c.error("_levelDeveloper", "needs a button that leads on (for example to the main menu)");
   }
   if (ZnakVopros.name.empty()) c.error("ZnakVopros", "is not set");
   if (Galochka.name.empty()) c.error("Galochka", "is not set");
@@ -122,8 +131,10 @@ void GameManager::start() {
   // The callback outlives this load; once this controller is gone it must not be called.
   vx::CompRef<GameManager> self(this);
   winPanel = [self] {
-    if (GameManager* g = self.get()) g->WinActivePanel();
-    else vx::Log::error("success marker: the level controller of that scene load is gone");
+    if (GameManager* g = self.get())
+      g->WinActivePanel();
+    else
+      vx::Log::error("success marker: the level controller of that scene load is gone");
   };
   readProgress();
   int now = levelNow;
@@ -202,4 +213,45 @@ void GameManager::AdvertisingBetweenLevels() {
   if (engine().ads().interstitialReady()) RequestInterstitial();
 }
 
-void GameManager::RequestInterstitial() { engine().ads().showInterstitial(); }
+void GameManager::RequestInterstitial() {
+  engine().ads().showInterstitial();
+}
+
+void GameManager::ActiveAndDisablePanelHelp(bool active) {
+  auto show = [](const vx::ObjRef& r, bool on) {
+    if (vx::GameObject* o = r.get()) o->setActive(on);
+  };
+  if (!active) {
+    show(_panelToolTips, false);
+    show(_panelAllLevels, true);
+    return;
+  }
+  if (levelDecided(engine())) return;
+  if (levelNow == level) {
+    vx::Prefs& prefs = engine().prefs();
+    HelpTips::readStoredCountOnce(prefs);
+    if (HelpTips::numberOfTips <= 0) return;
+    HelpTips::spend(prefs, 1);
+    prefs.flush();
+  }
+  show(_panelToolTips, true);
+  show(_panelAllLevels, false);
+}
+
+void GameManager::ActiveAndDisablePanelAfterAds(bool active) {
+  if (active && levelDecided(engine())) return;
+  if (vx::GameObject* p = _panelAfterAdsLevel.get()) p->setActive(active);
+  if (vx::GameObject* p = _panelAllLevels.get()) p->setActive(!active);
+}
+
+bool GameManager::levelDecided(const vx::Engine& engine) {
+  bool decided = false;
+  engine.forEachObject([&](vx::GameObject& o) {
+    if (decided || !o.live()) return;
+    if (o.getComponent<PrefabTrueManager>())
+      decided = true;
+    else if (auto* g = o.getComponent<GameManager>(); g && g->first)
+      decided = true;
+  });
+  return decided;
+}

@@ -45,6 +45,15 @@ class GameManager : public vx::Component {
   void WinActivePanel();
   void SaveButtonTransitionsLevel();
   void DisablePanelAfterLevel();
+  // The hint panel: opening it on the newest open level costs a hint; closing is free.
+  void ActiveAndDisablePanelHelp(bool active);
+  // The skip-level panel, opened and closed for free.
+  void ActiveAndDisablePanelAfterAds(bool active);
+
+  // This load's level is decided: a success marker is on its way to the win (the half second
+  // before the after-level panel), or the win has been handled. Hints and skips then do
+  // nothing: a skip would charge for a level already won and lose the after-level panel.
+  static bool levelDecided(const vx::Engine& engine);
 
  private:
   void AdvertisingBetweenLevels();

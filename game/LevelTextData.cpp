@@ -42,18 +42,32 @@ void LevelTextData::check(vx::ComponentCheck& c) const {
       {"_textHintsRU", &_textHintsRU},         {"_textHintsEN", &_textHintsEN},
       {"_textVictoriosRU", &_textVictoriosRU}, {"_textVictoriosEN", &_textVictoriosEN}};
   for (auto& [name, text] : strings) {
-    size_t n = split(*text).size();
-    if (n != static_cast<size_t>(GameManager::LEVEL_COUNT))
-      c.error(name, "holds " + std::to_string(n) + " entries; every level needs one (67)");
+    std::vector<std::string> entries = split(*text);
+    if (entries.size() != static_cast<size_t>(GameManager::LEVEL_COUNT))
+      c.error(name,
+              "holds " + std::to_string(entries.size()) + " entries; every level needs one (67)");
+    std::string missing = levelsWithoutText(entries);
+    if (!missing.empty()) c.error(name, "no text for level index " + missing);
   }
-  if (textinfo.size() < 3) c.error("textinfo", "needs three text fields: level number, victory line, hint");
+  if (textinfo.size() < 3)
+    c.error("textinfo", "needs three text fields: level number, victory line, hint");
   for (size_t i = 0; i < textinfo.size(); ++i)
     if (!textinfo.items[i].rawBase()) c.error("textinfo[" + std::to_string(i) + "]", "is not set");
   if (!textqest.rawBase()) c.error("textqest", "is not set");
   if (!juk.raw()) c.error("juk", "is not set");
 }
 
-void LevelTextData::start() { LoadingText(); }
+std::string LevelTextData::levelsWithoutText(const std::vector<std::string>& entries) {
+  std::string out;
+  for (int i = 0; i < GameManager::LEVEL_COUNT; ++i)
+    if (i >= static_cast<int>(entries.size()) || entries[i].empty())
+      out += (out.empty() ? "" : ", ") + std::to_string(i);
+  return out;
+}
+
+void LevelTextData::start() {
+  LoadingText();
+}
 
 void LevelTextData::LoadingText() {
   massivTextQuestionsRU = split(_textQuestionsRU);
@@ -62,6 +76,10 @@ void LevelTextData::LoadingText() {
   massivTextHintsEN = split(_textHintsEN);
   massivTextVictoriosRU = split(_textVictoriosRU);
   massivTextVictoriosEN = split(_textVictoriosEN);
+
+  // The language is settled before the first filling in every process: the stored choice, or
+  // on a first start the device's language.
+  LocalizationManager::settleLanguage(engine());
 
   const int now = GameManager::levelNow;
   if (vx::GameObject* j = juk.get()) j->setActive(now == 43);

@@ -1,6 +1,8 @@
 // The level texts: 67 questions, hints and victory lines in Russian and English, each kind and
 // language one string with the levels' entries separated by '#'. At each load the entries of the
-// level being played go into the game view's text fields.
+// level being played go into the game view's text fields, in the interface language (settled
+// first, so a new process never shows its first level in the other language). A string with
+// fewer entries than levels shows the missing ones as empty; the content check reports them.
 #pragma once
 
 #include <string>
@@ -32,4 +34,6 @@ class LevelTextData : public vx::Component {
 
   // Splits at every '#', keeping empty entries.
   static std::vector<std::string> split(const std::string& s);
+  // The level indices (0..66, "3, 40") whose entry is empty or missing; empty when none is.
+  static std::string levelsWithoutText(const std::vector<std::string>& entries);
 };
