@@ -93,12 +93,19 @@ def dialog(name, title_obj, body_children, active=False):
 
 T = "Canvas/GameView"
 TR = "SceneTransitions"
+GM = "GameManager"
 
 
 def game_view():
     top = panel("TopBar", rect((0, 1), (1, 1), (0, 0), (0, 360), (0.5, 1)), [
-        text("LevelNumber", "1", 64, at(90, -70, 150, 100, (0, 1)), color=ACCENT),
+        text("LevelCaption", "Lvl.", 36, at(90, -35, 150, 50, (0, 1)), color=ACCENT),
+        text("LevelNumber", "1", 64, at(90, -90, 150, 90, (0, 1)), color=ACCENT),
         text("Question", "", 60, rect((0, 0), (1, 1), (0, -40), (-80, -120))),
+        # The hint counter (HelpTips).
+        panel("Tips", at(-110, -70, 200, 100, (1, 1)), [
+            image("Icon", "bulb", at(-50, 0, 80, 80), raycast=False),
+            text("Count", "3", 60, at(40, 0, 110, 90), color=GREEN),
+        ], active=True),
     ], active=True)
     bar_y = 140
     bottom = panel("BottomBar", rect((0, 0), (1, 0), (0, 0), (0, 290), (0.5, 0)), [
@@ -108,54 +115,67 @@ def game_view():
                [call(T + "/AllLevels/BottomBar/RestartButton", "Restart")], color=BLUE,
                icon="restart"),
         button("HintButton", "", at(130, bar_y, 180, 180, (0.5, 0)),
-               [call(T + "/PanelToolTips", "Show")], color=GREEN, icon="bulb"),
+               [call(GM, "ActiveAndDisablePanelHelp", True)], color=GREEN, icon="bulb"),
         button("SkipButton", "", at(390, bar_y, 180, 180, (0.5, 0)),
-               [call(T + "/PanelAfterAdsLevel", "Show")], color=GREEN, icon="skip"),
+               [call(GM, "ActiveAndDisablePanelAfterAds", True)], color=GREEN, icon="skip"),
     ], active=True)
     bottom["children"][1]["components"].append({"type": "RestartButton"})
-    all_levels = panel("AllLevels", full(), [top, bottom], active=True)
+    # Shown by HelpTips while the player has no hints.
+    shop = button("ShopButton", "Go to store", at(0, -420, 600, 120, (0.5, 1)),
+                  [call(TR, "ActiveShop")], size=44, active=False)
+    all_levels = panel("AllLevels", full(), [top, bottom, shop], active=True)
 
     tips = dialog("PanelToolTips", text("Title", "Hint", 72, at(0, 380, 800, 120), color=ACCENT), [
         text("HintText", "", 56, at(0, 40, 780, 520)),
-        button("CloseButton", "OK", at(0, -380, 400, 150), [call(T + "/PanelToolTips", "Hide")]),
+        button("CloseButton", "Thanks", at(0, -380, 400, 150),
+               [call(GM, "ActiveAndDisablePanelHelp", False)]),
     ])
-    skip = dialog("PanelAfterAdsLevel", text("Title", "Skip level", 72, at(0, 380, 800, 120),
+    # The skip panel: the price, the skip (ButtAdsNext) and a rewarded video instead.
+    skip = dialog("PanelAfterAdsLevel", text("Title", "Skip", 72, at(0, 380, 800, 120),
                                              color=ACCENT), [
-        text("Message", "Skip this level for 2 hints?", 56, at(0, 40, 780, 520)),
-        button("CloseButton", "Close", at(0, -380, 400, 150),
-               [call(T + "/PanelAfterAdsLevel", "Hide")]),
+        text("Message", "To skip a level, you need to spend 2 tips!", 56, at(0, 170, 780, 300)),
+        button("SkipButton", "Skip", at(0, -80, 600, 150),
+               [call(T + "/PanelAfterAdsLevel/Card/SkipButton", "ClickButtonNextLevelForAds")],
+               color=GREEN),
+        button("VideoButton", "View AD", at(0, -270, 600, 150), [], color=BLUE, size=50),
+        button("CloseButton", "", at(380, 420, 110, 110),
+               [call(GM, "ActiveAndDisablePanelAfterAds", False)], color=INK, icon="close"),
     ])
-    after = dialog("PanelAfterLevel", text("Title", "Well done!", 80, at(0, 380, 800, 120),
+    skip["children"][0]["children"][2]["components"].append({"type": "ButtAdsNext"})
+    after = dialog("PanelAfterLevel", text("Title", "Congratulations!", 80, at(0, 380, 800, 120),
                                            color=GREEN), [
         image("Star", "sparkles", at(0, 170, 220, 220), raycast=False),
         text("VictoryText", "", 56, at(0, -60, 780, 300)),
-        button("NextButton", "Next", at(0, -380, 460, 160),
-               [call(T + "/PanelAfterLevel/Card/NextButton", "Next")], color=GREEN),
+        button("NextButton", "", at(0, -380, 460, 160),
+               [call(T + "/PanelAfterLevel/Card/NextButton", "Next")], color=GREEN, icon="next"),
     ])
     after["children"][0]["children"][3]["components"].append({"type": "LevelSwitch"})
-    dev = dialog("LevelDeveloper", text("Title", "You solved them all!", 68, at(0, 380, 820, 120),
-                                        color=GREEN), [
+    dev = dialog("LevelDeveloper", text("Title", "Lvl.", 80, at(-70, 380, 300, 120),
+                                        color=GREEN, align="right"), [
+        text("Number", "67", 80, at(110, 380, 200, 120), color=GREEN, align="left"),
         image("Icon", "construction", at(0, 150, 200, 200), raycast=False),
-        text("Message", "New levels are in development. Come back soon!", 56,
-             at(0, -80, 780, 300)),
-        button("MenuButton", "Menu", at(0, -380, 460, 160),
-               [call(TR, "ActiveMenu"), call(T + "/LevelDeveloper", "Hide")], color=BLUE),
+        text("Message", "New levels are already in development!", 56, at(0, -80, 780, 300)),
+        button("MenuButton", "", at(0, -380, 460, 160),
+               [call(TR, "ActiveMenu"), call(T + "/LevelDeveloper", "Hide")], color=BLUE,
+               icon="home"),
     ])
     return panel("GameView", full(), [all_levels, tips, skip, after, dev], active=True)
 
 
 def menu():
     return panel("Menu", full(), [
+        # The game's name: the one interface text that is the same in both languages.
         text("Title", "Vexlorn", 150, at(0, 650, 1000, 220), color=ACCENT),
-        text("Subtitle", "Every question hides a trick", 56, at(0, 480, 1000, 100)),
-        button("PlayButton", "Play", at(0, 120, 640, 180), [call(TR, "ActiveGame")],
+        button("PlayButton", "Proceed", at(0, 240, 640, 180), [call(TR, "ActiveGame")],
                color=GREEN, size=72),
-        button("LevelsButton", "Levels", at(0, -100, 640, 180), [call("Canvas/Map", "Show")],
+        button("LevelsButton", "Levels", at(0, 20, 640, 180), [call("Canvas/Map", "Show")],
                color=ACCENT, size=72),
-        button("SettingsButton", "Settings", at(0, -320, 640, 180), [call(TR, "ActiveSettings")],
+        button("SettingsButton", "Settings", at(0, -200, 640, 180), [call(TR, "ActiveSettings")],
                color=BLUE, size=72),
-        button("ShopButton", "Shop", at(0, -540, 640, 180), [call(TR, "ActiveShop")],
+        button("ShopButton", "Store", at(0, -420, 640, 180), [call(TR, "ActiveShop")],
                color=BLUE, size=72),
+        button("DailyButton", "Daily bonus", at(0, -640, 640, 180), [call(TR, "ActiveDaily")],
+               color=ACCENT, size=52),
     ], active=False, color=CREAM, picture="shade")
 
 
@@ -190,21 +210,126 @@ def level_map():
     viewport = {"name": "Viewport", "components": [rect((0, 0), (1, 1), (0, -40), (0, -520))],
                 "children": [content]}
     return panel("Map", full(), [
-        text("Title", "Levels", 90, at(0, -120, 800, 140, (0.5, 1)), color=ACCENT),
+        image("Title", "map", at(0, -120, 140, 140, (0.5, 1)), raycast=False),
         {"name": "Scroll", "components": [full(), {"type": "ScrollRect",
                                                    "content": "Canvas/Map/Scroll/Viewport/Content",
                                                    "vertical": True}],
          "children": [viewport]},
-        button("BackButton", "Back", at(0, 130, 460, 160, (0.5, 0)), [call("Canvas/Map", "Hide")],
-               color=BLUE),
+        button("BackButton", "", at(0, 130, 460, 160, (0.5, 0)), [call("Canvas/Map", "Hide")],
+               color=BLUE, icon="back"),
     ], active=False, color=CREAM, picture="shade", toggle=True)
 
 
-def simple_screen(name, title, back):
-    return panel(name, full(), [
-        text("Title", title, 100, at(0, -140, 900, 160, (0.5, 1)), color=ACCENT),
-        button("BackButton", "Back", at(0, 130, 460, 160, (0.5, 0)), back, color=BLUE),
+def simple_screen(name, title, back, children=()):
+    """A screen with a title (a text, or a picture by name with picture=True) and a back button.
+    Every word on the screens comes from the interface text table, so titles that the table has
+    no entry for are pictures."""
+    if isinstance(title, tuple):
+        head = image("Title", title[0], at(0, -140, 160, 160, (0.5, 1)), raycast=False)
+    else:
+        head = text("Title", title, 100, at(0, -140, 900, 160, (0.5, 1)), color=ACCENT)
+    return panel(name, full(), [head] + list(children) + [
+        button("BackButton", "", at(0, 130, 460, 160, (0.5, 0)), back, color=BLUE, icon="back"),
     ], active=False, color=CREAM, picture="shade")
+
+
+S = "Canvas/Settings"
+
+
+def switch(name, icon, target, method, y, x):
+    return button(name, "", at(x, y, 220, 220), [call(target, method)], color=BLUE, icon=icon)
+
+
+def settings_children():
+    """The three switches, the two language buttons and the service buttons (rating, sharing,
+    privacy policy, the VK page: wired by their own scripts)."""
+    ru = button("RuButton", "", at(-130, 350, 220, 160), [call(S + "/RuButton", "ClickButton")],
+                color="#ffffff", icon="flag_ru")
+    ru["components"].append({"type": "RU", "localizationManager": "Localization"})
+    eu = button("EuButton", "", at(130, 350, 220, 160), [call(S + "/EuButton", "ClickButton")],
+                color="#ffffff", icon="flag_en")
+    eu["components"].append({"type": "EU", "localizationManager": "Localization"})
+    return [
+        switch("SoundButton", "sound_on", "Switches", "ButtonSwitchSound", 620, -260),
+        switch("MusicButton", "music_on", "Switches", "SwitchMusicOnOff", 620, 0),
+        switch("VibrationButton", "vibration_on", "Switches", "ButtonSwitchVibration", 620, 260),
+        ru, eu,
+        button("RateButton", "Rate the game", at(0, 110, 800, 150), [], color=ACCENT, size=52),
+        button("ShareButton", "Share with friends", at(0, -70, 800, 150), [], color=ACCENT,
+               size=52),
+        button("PrivacyButton", "Privacy policy", at(0, -250, 800, 150), [], color=BLUE, size=52),
+        button("VkButton", "Subscribe", at(0, -430, 800, 150), [], color=BLUE, size=52),
+    ]
+
+
+def shop_children():
+    """Four hint packs and the no-ads bundle with their price labels, and a rewarded video."""
+    rows = []
+    for i, (name, amount) in enumerate((("Pack5", "+5"), ("Pack10", "+10"), ("Pack20", "+20"),
+                                        ("Pack40", "+40"))):
+        y = 640 - i * 190
+        rows.append(panel(name, at(0, y, 860, 160), [
+            image("Icon", "bulb", at(-350, 0, 110, 110), raycast=False),
+            text("Amount", amount, 64, at(-170, 0, 220, 120), color=GREEN),
+            button("BuyButton", "0.99 $", at(230, 0, 360, 130), [], color=ACCENT, size=50),
+        ], active=True))
+    rows.append(panel("NoAds", at(0, -120, 860, 160), [
+        image("Icon", "no_ads", at(-350, 0, 110, 110), raycast=False),
+        button("BuyButton", "2.99 $", at(230, 0, 360, 130), [], color=ACCENT, size=50),
+    ], active=True))
+    rows.append(text("Caption", "coins", 48, at(-170, 800, 300, 70)))
+    rows.append(panel("Video", at(0, -330, 860, 180), [
+        text("Caption", "Per video", 48, at(-250, 0, 340, 120)),
+        button("VideoButton", "View AD", at(180, 0, 480, 140), [], color=BLUE, size=44),
+    ], active=True))
+    return rows
+
+
+def daily_children():
+    """The seven days of the daily bonus, each with its label and claim button, and a video."""
+    days = []
+    for i in range(7):
+        r, c = divmod(i, 4)
+        x = (c - (1.5 if r == 0 else 1)) * 240
+        y = 520 - r * 420
+        days.append(panel(f"Day{i + 1}", at(x, y, 220, 380), [
+            text("Label", f"Day {i + 1}", 44, at(0, 140, 220, 70)),
+            image("Icon", "bulb", at(0, 30, 110, 110), raycast=False),
+            text("Amount", "+3" if i == 6 else "+1", 48, at(0, -60, 200, 70), color=GREEN),
+            button("ClaimButton", "Receive", at(0, -150, 210, 100), [], color=GREEN, size=30),
+        ], active=True, color="#ffffff", picture="panel"))
+    return days + [button("VideoButton", "View AD", at(0, -420, 600, 150), [], color=BLUE,
+                          size=50)]
+
+
+def service_dialogs():
+    """Panels of the age question, the consent notice, the rating prompt and the special offer:
+    their words are here; their scripts show and wire them."""
+    age = dialog("AgeGate", text("Question", "Are you over 13 years old?", 64,
+                                 at(0, 250, 800, 300)), [
+        button("YesButton", "Yes", at(-200, -250, 340, 160), [], color=GREEN),
+        button("NoButton", "No", at(200, -250, 340, 160), [], color=BLUE),
+    ])
+    policy = dialog("Policy", text("Message", "By continuing to play, you agree to our", 52,
+                                   at(0, 320, 800, 200)), [
+        button("PolicyLink", "Privacy Policy", at(0, 120, 760, 140), [], color=BLUE, size=48),
+        text("AdsToggle", "Personalized advertising", 48, at(0, -70, 760, 120)),
+        button("ProceedButton", "Proceed", at(0, -330, 460, 160), [], color=GREEN),
+    ])
+    rating = dialog("Rating", text("Message", "Please rate the game!", 64,
+                                   at(0, 250, 800, 300)), [
+        button("RateButton", "Rate", at(0, -250, 460, 160), [], color=GREEN),
+        button("CloseButton", "", at(380, 420, 110, 110), [call("Canvas/Rating", "Hide")],
+               color=INK, icon="close"),
+    ])
+    offer = dialog("SpecialOffer", text("Title", "Special offer", 68, at(0, 380, 800, 120),
+                                        color=ACCENT), [
+        image("Icon", "gift", at(0, 150, 240, 240), raycast=False),
+        text("Price", "4.99 / 2.99 $", 64, at(0, -80, 780, 120), color=GREEN),
+        button("CloseButton", "", at(380, 420, 110, 110), [call("Canvas/SpecialOffer", "Hide")],
+               color=INK, icon="close"),
+    ])
+    return [age, policy, rating, offer]
 
 
 def main_scene():
@@ -213,9 +338,12 @@ def main_scene():
     canvas = {"name": "Canvas", "components": [{"type": "Canvas", "referenceSize": [1080, 2340]},
                                                full()],
               "children": [game_view(), menu(), level_map(),
-                           simple_screen("Settings", "Settings", [call(TR, "ActiveMenu")]),
-                           simple_screen("Shop", "Shop", [call(TR, "ActiveMenu")]),
-                           simple_screen("Daily", "Daily bonus", [call(TR, "DisableDaily")])]}
+                           simple_screen("Settings", ("settings",), [call(TR, "ActiveMenu")],
+                                         settings_children()),
+                           simple_screen("Shop", ("cart",), [call(TR, "ActiveMenu")],
+                                         shop_children()),
+                           simple_screen("Daily", "Daily bonus", [call(TR, "DisableDaily")],
+                                         daily_children())] + service_dialogs()}
     return {
         "objects": [
             {"name": "Main Camera", "position": [0, 0, -10],
@@ -242,6 +370,7 @@ def main_scene():
                 "type": "GameSceneTransitions", "_game": T, "_menu": "Canvas/Menu",
                 "_settings": "Canvas/Settings", "_shop": "Canvas/Shop", "_daily": "Canvas/Daily",
                 "_levels": "Canvas/Map", "gameManager": "GameManager"}]},
+            *service_objects(),
             {"name": "Levels", "children": [
                 {"name": "Juk", "active": False, "position": [30, 50],
                  "components": [{"type": "SpriteRenderer", "picture": "beetle", "size": [8, 8],
@@ -261,6 +390,86 @@ def main_scene():
                 {"type": "PrefabFalseManager", "_audioSource": "@Failure"}]},
         },
     }
+
+
+# The scene's text field of each entry of the interface text table, by index (LocalizationManager
+# writes them in its order). Element 6 keeps the scene's text in both languages.
+TEXT_UI = [
+    "Canvas/Menu/SettingsButton/Label",                      # 0 Settings
+    "Canvas/Menu/DailyButton/Label",                         # 1 Daily bonus
+    S + "/RateButton/Label",                                 # 2 Rate the game
+    S + "/ShareButton/Label",                                # 3 Share with friends
+    S + "/PrivacyButton/Label",                              # 4 Privacy policy
+    T + "/AllLevels/ShopButton/Label",                       # 5 Go to store
+    "Canvas/Menu/Title",                                     # 6 (the game's name, never written)
+    "Canvas/Menu/LevelsButton/Label",                        # 7 Levels
+    "Canvas/Menu/ShopButton/Label",                          # 8 Store
+    "Canvas/Shop/Video/VideoButton/Label",                   # 9 View AD
+    S + "/VkButton/Label",                                   # 10 Subscribe
+    T + "/PanelAfterAdsLevel/Card/Title",                    # 11 Skip
+    T + "/PanelAfterAdsLevel/Card/Message",                  # 12 the price of a skip
+    T + "/PanelAfterAdsLevel/Card/SkipButton/Label",         # 13 Skip
+    T + "/PanelAfterAdsLevel/Card/VideoButton/Label",        # 14 View AD (45 / 50)
+    T + "/PanelToolTips/Card/Title",                         # 15 Hint
+    T + "/PanelToolTips/Card/CloseButton/Label",             # 16 Thanks
+    "Canvas/Rating/Card/RateButton/Label",                   # 17 Rate
+    T + "/AllLevels/TopBar/LevelCaption",                    # 18 Lvl.
+    "Canvas/Shop/Caption",                                   # 19 coins
+    "Canvas/Rating/Card/Message",                            # 20 Please rate the game!
+    T + "/LevelDeveloper/Card/Title",                        # 21 Lvl.
+    T + "/LevelDeveloper/Card/Message",                      # 22 new levels in development
+    "Canvas/Menu/PlayButton/Label",                          # 23 Proceed
+    "Canvas/Daily/VideoButton/Label",                        # 24 View AD (45 / 50)
+    T + "/PanelAfterLevel/Card/Title",                       # 25 Congratulations!
+    "Canvas/Shop/Video/Caption",                             # 26 Per video
+    "Canvas/SpecialOffer/Card/Title",                        # 27 Special offer
+    "Canvas/Daily/Title",                                    # 28 Daily bonus
+    "Canvas/AgeGate/Card/YesButton/Label",                   # 29 Yes
+    "Canvas/AgeGate/Card/NoButton/Label",                    # 30 No
+    "Canvas/AgeGate/Card/Question",                          # 31 Are you over 13?
+    "Canvas/Policy/Card/Message",                            # 32 By continuing to play...
+    "Canvas/Policy/Card/PolicyLink/Label",                   # 33 Privacy Policy
+    "Canvas/Policy/Card/ProceedButton/Label",                # 34 Proceed
+    "Canvas/Policy/Card/AdsToggle",                          # 35 Personalized advertising
+]
+TEXT_UI_SHOP = [f"Canvas/Shop/{p}/BuyButton/Label" for p in ("Pack5", "Pack10", "Pack20",
+                                                             "Pack40", "NoAds")] + \
+    ["Canvas/SpecialOffer/Card/Price"]
+# The answer buttons inside levels (the typed-answer levels).
+ANSWER_BUTTONS = [f"Levels/{n}/Canvas/Ok/Caption" for n in (12, 44, 64)]
+MUSIC = "Ôîíîâàÿ Ìóçûêà"  # the background-music object, found by this name as stored
+
+
+def service_objects():
+    """Root objects whose scripts restore stored state when the scene starts (so they are
+    active from the start): the hint counter, the language and interface texts, the switches,
+    the tap sound, the touch dispatcher and the background music kept across reloads."""
+    return [
+        {"name": "HelpTips", "components": [{
+            "type": "HelpTips", "textNumberOfTips": T + "/AllLevels/TopBar/Tips/Count",
+            "buttonShop": T + "/AllLevels/ShopButton"}]},
+        {"name": "Localization", "components": [{
+            "type": "LocalizationManager", "textUI": TEXT_UI, "textUIShop": TEXT_UI_SHOP,
+            "dayTextDaily": [f"Canvas/Daily/Day{i}/Label" for i in range(1, 8)],
+            "takeTextDaily": [f"Canvas/Daily/Day{i}/ClaimButton/Label" for i in range(1, 8)],
+            "buttonTextInTheLevel": ANSWER_BUTTONS}]},
+        {"name": "Switches", "components": [
+            {"type": "Sound", "musicOff": "music_off", "musicOn": "music_on",
+             "_buttonMusic": S + "/MusicButton/Icon", "_off": "sound_off", "_on": "sound_on",
+             "soundImage": S + "/SoundButton/Icon"},
+            {"type": "Vibration", "_off": "vibration_off", "_on": "vibration_on",
+             "imageVibration": S + "/VibrationButton/Icon"}]},
+        {"name": "TapSound", "components": [
+            {"type": "AudioSource", "clip": "tap"},
+            {"type": "TapSound", "_audioSource": "TapSound"}]},
+        {"name": "TouchMethods", "components": [
+            {"type": "TouchMethods", "_camera": "Main Camera"}]},
+        # FonMusic first: a reload's copy switches off before its player could start.
+        {"name": MUSIC, "tag": "music", "components": [
+            {"type": "FonMusic"},
+            {"type": "AudioSource", "clip": "music", "loop": True, "playOnAwake": True,
+             "volume": 0.6}]},
+    ]
 
 
 def level_texts():
@@ -297,6 +506,10 @@ PICTURES = {
     "question": "2753", "tick": "2705", "lock": "1f512", "sparkles": "2728", "cross": "274c",
     "construction": "1f6a7", "beetle": "1fab2", "home": "1f3e0", "restart": "1f504",
     "bulb": "1f4a1", "skip": "23ed",
+    "close": "2716", "next": "27a1", "back": "2b05", "map": "1f5fa", "settings": "2699",
+    "cart": "1f6d2", "no_ads": "1f6ab", "gift": "1f381", "flag_ru": "1f1f7-1f1fa",
+    "flag_en": "1f1ec-1f1e7", "sound_on": "1f50a", "sound_off": "1f507", "music_on": "1f3b5",
+    "music_off": "1f515", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
 }
 SOUNDS = {"success": "success.wav", "failure": "failure.wav", "tap": "tap.wav",
           "music": "music.wav"}

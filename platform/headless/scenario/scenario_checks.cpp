@@ -90,6 +90,8 @@ void ScenarioSession::cmdExpect(const Words& w) {
     expectTransform(w);
   else if (what == "file")
     expectFile(w);
+  else if (what == "sound" || what == "playing")
+    expectSound(w);
   // The advertising service arrives with its feature.
   else if (what == "consent" || what == "ads")
     fail("not available yet: expect " + what);
@@ -339,6 +341,32 @@ void ScenarioSession::expectFile(const Words& w) {
   if (p.is_relative()) p = std::filesystem::path(device_.cacheDir()) / p;
   std::error_code ec;
   if (!std::filesystem::exists(p, ec)) expectFailed("file", p.string(), "no such file");
+}
+
+void ScenarioSession::expectSound(const Words& w) {
+  // "expect sound CLIP N": the clip was started N times since start; "expect playing CLIP
+  // yes|no": a voice of the clip plays now (music through a reload, a stopped track).
+  const bool count = w[1].text == "sound";
+  const char* form = count ? "expect sound CLIP N" : "expect playing CLIP yes|no";
+  if (!usage(w, 4, 4, form)) return;
+  const std::string& clip = w[2].text;
+  if (count) {
+    long long n;
+    if (!integer(w[3], n)) return;
+    long long got = std::count(audio_.started.begin(), audio_.started.end(), clip);
+    if (got != n)
+      expectFailed("sound " + clip + " started", std::to_string(n), std::to_string(got));
+    return;
+  }
+  if (w[3].text != "yes" && w[3].text != "no") {
+    fail(std::string("usage: ") + form);
+    return;
+  }
+  bool playing = false;
+  for (auto& [id, voice] : audio_.voices())
+    if (voice.clip == clip && voice.playing) playing = true;
+  if (playing != (w[3].text == "yes"))
+    expectFailed("playing " + clip, w[3].text, playing ? "yes" : "no");
 }
 
 }  // namespace vx

@@ -83,6 +83,7 @@ class ScenarioSession {
   void expectLog(const Words& w, bool present);
   void expectTransform(const Words& w);
   void expectFile(const Words& w);
+  void expectSound(const Words& w);
 
   // Time.
   void frame();
