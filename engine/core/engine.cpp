@@ -586,21 +586,27 @@ void Engine::sendMessage(GameObject* o, std::string_view method, const MethodArg
   }
 }
 
-void Engine::runDelayedCalls() {
-  double now = time_.time + kTimeEpsilon;
-  std::vector<Delayed> due;
-  for (auto it = delayed_.begin(); it != delayed_.end();) {
+// Takes the entries due by `now` out of a schedule, in the order they fall due (then the order
+// they were made).
+template <class Entry>
+std::vector<Entry> takeDue(std::vector<Entry>& schedule, double now) {
+  std::vector<Entry> due;
+  for (auto it = schedule.begin(); it != schedule.end();) {
     if (it->due <= now) {
       due.push_back(std::move(*it));
-      it = delayed_.erase(it);
+      it = schedule.erase(it);
     } else {
       ++it;
     }
   }
-  std::sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) {
+  std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
     return a.due != b.due ? a.due < b.due : a.seq < b.seq;
   });
-  for (auto& d : due) {
+  return due;
+}
+
+void Engine::runDelayedCalls() {
+  for (auto& d : takeDue(delayed_, time_.time + kTimeEpsilon)) {
     auto c = d.target.lock();
     // A delayed call reaches a component that still exists in the scene, switched off or not.
     if (!c || c->removed_ || !c->object_ || c->object_->pendingRemoval() || !c->object_->inScene())
@@ -610,20 +616,7 @@ void Engine::runDelayedCalls() {
 }
 
 void Engine::runRemovals() {
-  double now = time_.time + kTimeEpsilon;
-  std::vector<Removal> due;
-  for (auto it = removals_.begin(); it != removals_.end();) {
-    if (it->due <= now) {
-      due.push_back(std::move(*it));
-      it = removals_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  std::sort(due.begin(), due.end(), [](const Removal& a, const Removal& b) {
-    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-  });
-  for (auto& r : due) {
+  for (auto& r : takeDue(removals_, time_.time + kTimeEpsilon)) {
     if (auto o = r.object.lock()) destroy(o.get());
     if (auto c = r.component.lock()) destroy(c.get());
   }
