@@ -82,11 +82,4 @@ Vec2 SdlDevice::screenSize() {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-std::string SdlDevice::dataDir() {
-  char* p = SDL_GetPrefPath("", "vexlorn");
-  std::string dir = p ? p : "";
-  SDL_free(p);
-  return dir;
-}
-
 }  // namespace vx

@@ -27,9 +27,6 @@ class SdlDevice : public Device {
   Vec2 shakeOffset(double nowSeconds) const;
   static constexpr double kShakeSeconds = 0.3;
 
-  // The folder for the store: the platform's data folder for the game (made when missing).
-  static std::string dataDir();
-
  private:
   SDL_Renderer* renderer_;
   double shakeStart_ = -1;

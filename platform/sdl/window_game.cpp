@@ -16,6 +16,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/input_field.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/audio/sound_catalog.h"
@@ -342,11 +343,7 @@ int WindowGame::run() {
     if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) sensor_ = SDL_SensorOpen(i);
   SDL_StopTextInput();
 
-  std::string prefs = options_.prefs;
-  if (prefs.empty()) {
-    std::string dir = SdlDevice::dataDir();
-    prefs = (std::filesystem::path(dir.empty() ? "." : dir) / "prefs.json").string();
-  }
+  std::string prefs = options_.prefs.empty() ? Prefs::defaultPath("vexlorn") : options_.prefs;
   host_->start(prefs);
   SDL_RenderPresent(renderer_);
   frames_ = 1;

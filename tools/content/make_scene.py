@@ -14,11 +14,16 @@ import sys
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 LEVELS = 67
 
+# The look: warm cream screens (the camera's background is the same colour, so a screen of
+# another shape shows no seam at its sides), white cards, rounded buttons in soft colours,
+# Comfortaa for every word.
 INK = "#3b3a36"
-CREAM = "#f6efd9"
+CREAM = "#fff3df"
 ACCENT = "#ff8a5b"
 GREEN = "#58b368"
 BLUE = "#4f8fdc"
+SHADE = "#2b1d0e99"  # dims what is under a dialog
+WHITE = "#ffffff"
 
 
 def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
@@ -51,13 +56,28 @@ def image(name, picture, r, color="#ffffff", raycast=True, children=None, extra_
     return o
 
 
-def button(name, label, r, on_click, color=ACCENT, label_color="#ffffff", size=56, icon=None,
+def button(name, label, r, on_click, color=ACCENT, label_color=None, size=56, icon=None,
            active=True):
+    """A rounded button ("button": drawn in nine parts, its face over a soft shadow): an icon, a
+    label, or an icon at the left of its label. Labels are white, dark on a white button."""
+    w, h = r["sizeDelta"] if r["anchorMin"] == r["anchorMax"] else (400, 150)
+    lift = round(h * 0.035)  # the face's middle sits a little above the shadow
+    if label_color is None:
+        label_color = INK if color.lower() == WHITE else WHITE
     children = []
-    if icon:
-        children.append(image("Icon", icon, at(0, 0, 96, 96), raycast=False))
-    if label:
-        children.append(text("Label", label, size, full(), color=label_color))
+    if icon and label:
+        s = round(h * 0.56)
+        children.append(image("Icon", icon, rect((0, 0.5), (0, 0.5), (h * 0.55, lift), (s, s)),
+                              raycast=False))
+        children.append(text("Label", label, size,
+                             rect((0, 0), (1, 1), (h * 0.35, lift), (-h * 0.9, 0)),
+                             color=label_color))
+    elif icon:
+        s = round(min(w, h) * 0.6)
+        children.append(image("Icon", icon, at(0, lift, s, s), raycast=False))
+    elif label:
+        children.append(text("Label", label, size, rect((0, 0), (1, 1), (0, lift), (-30, 0)),
+                             color=label_color))
     o = image(name, "button", r, color=color, children=children,
               extra_components=[{"type": "Button", "interactable": True, "onClick": on_click}])
     if not active:
@@ -73,9 +93,12 @@ def call(target, method, arg=None):
 
 
 def panel(name, r, children, active=False, color=None, picture="panel", toggle=False):
+    """An object holding others; with a colour, a background: the picture (a white card by
+    default), or a plain fill for picture="shade"."""
     comps = [r]
     if color:
-        comps.append({"type": "Image", "picture": picture, "color": color, "raycastTarget": True})
+        comps.append({"type": "Image", "picture": "" if picture == "shade" else picture,
+                      "color": color, "raycastTarget": True})
     if toggle:
         comps.append({"type": "PanelToggle"})
     o = {"name": name, "components": comps, "children": children}
@@ -85,10 +108,11 @@ def panel(name, r, children, active=False, color=None, picture="panel", toggle=F
 
 
 def dialog(name, title_obj, body_children, active=False):
-    """A card in the middle of the screen over a dimmed background."""
+    """A card in the middle of the screen over a dimmed background. The dimming reaches past the
+    canvas on every side, so a screen wider or taller than the design is dimmed whole."""
     card = image("Card", "panel", at(0, 0, 900, 1000), children=[title_obj] + body_children)
-    return panel(name, full(), [card], active=active, color="#00000099", picture="shade",
-                 toggle=True)
+    return panel(name, rect((0, 0), (1, 1), (0, 0), (1400, 800)), [card], active=active,
+                 color=SHADE, picture="shade", toggle=True)
 
 
 T = "Canvas/GameView"
@@ -193,7 +217,7 @@ def level_map():
             "name": str(i),
             "components": [
                 at(x, y, size, size, (0.5, 1)),
-                {"type": "Image", "picture": "square", "color": "#ffffff", "raycastTarget": False},
+                {"type": "Image", "picture": "square", "color": WHITE, "raycastTarget": False},
                 {"type": "BoxCollider2D", "size": [size, size], "enabled": i == 0},
                 {"type": "TransitorToLevel"},
             ],
@@ -207,12 +231,18 @@ def level_map():
         })
     content = {"name": "Content", "components": [rect((0, 1), (1, 1), (0, 0), (0, content_h),
                                                       (0.5, 1))], "children": buttons}
-    viewport = {"name": "Viewport", "components": [rect((0, 0), (1, 1), (0, -40), (0, -520))],
-                "children": [content]}
+    # The list's window: its rectangle clips the buttons and its (clear) image takes the presses
+    # between them, so a drag anywhere in it scrolls.
+    viewport = {"name": "Viewport", "components": [
+        rect((0, 0), (1, 1), (0, -40), (-40, -560)),
+        {"type": "Image", "picture": "", "color": "#ffffff00", "raycastTarget": True},
+        {"type": "RectMask"}], "children": [content]}
     return panel("Map", full(), [
-        image("Title", "map", at(0, -120, 140, 140, (0.5, 1)), raycast=False),
+        image("Board", "panel", rect((0, 0), (1, 1), (0, -40), (-20, -520)), raycast=False),
+        image("Title", "map", at(0, -130, 150, 150, (0.5, 1)), raycast=False),
         {"name": "Scroll", "components": [full(), {"type": "ScrollRect",
                                                    "content": "Canvas/Map/Scroll/Viewport/Content",
+                                                   "viewport": "Canvas/Map/Scroll/Viewport",
                                                    "vertical": True}],
          "children": [viewport]},
         button("BackButton", "", at(0, 130, 460, 160, (0.5, 0)), [call("Canvas/Map", "Hide")],
@@ -347,7 +377,8 @@ def main_scene():
     return {
         "objects": [
             {"name": "Main Camera", "position": [0, 0, -10],
-             "components": [{"type": "Camera", "orthographicSize": 80, "background": CREAM}]},
+             "components": [{"type": "Camera", "orthographicSize": 80, "minWidth": 74,
+                             "background": CREAM}]},
             {"name": "GameManager", "components": [{
                 "type": "GameManager",
                 "KvadratLVL": map_buttons, "levels": levels,
@@ -500,8 +531,12 @@ def level_file(i):
             {"type": "SpriteRenderer", "picture": "construction", "size": [30, 30]}]}]}]}
 
 
+# Pictures with a border are drawn in nine parts: their corners keep their shape on any size.
 PICTURES = {
-    "button": "art/button.svg", "panel": "art/panel.svg", "square": "art/square.svg",
+    "button": {"file": "art/button.svg", "border": 0.3},
+    "panel": {"file": "art/panel.svg", "border": 0.14},
+    "pill": {"file": "art/pill.svg", "border": 0.5},
+    "blob": "art/blob.svg", "square": "art/square.svg",
     "square_done": "art/square_done.svg", "shade": "art/shade.svg",
     "question": "2753", "tick": "2705", "lock": "1f512", "sparkles": "2728", "cross": "274c",
     "construction": "1f6a7", "beetle": "1fab2", "home": "1f3e0", "restart": "1f504",
@@ -523,12 +558,12 @@ def write(path, data):
 
 
 def merge_names(path, names):
-    """Keeps entries added by hand (level art) and adds the interface's own."""
+    """Keeps entries added by hand (level art) and writes the interface's own."""
     have = {}
     if os.path.exists(path):
         with open(path, encoding="utf-8") as f:
             have = json.load(f)
-    have.update({k: v for k, v in names.items() if k not in have})
+    have.update(names)
     write(path, dict(sorted(have.items())))
 
 
