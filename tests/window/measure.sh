@@ -24,9 +24,9 @@ window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vexlorn$' | hea
 sleep 4.5
 level=$(grep running "$out" | tail -1)
 # Menu button (bottom left of the game view), then the menu's Levels button.
-xdotool mousemove --window "$window" 45 1105 click 1
+xdotool mousemove --window "$window" 75 1100 click 1
 sleep 0.5
-xdotool mousemove --window "$window" 270 575 click 1
+xdotool mousemove --window "$window" 270 587 click 1
 sleep 4.5
 map=$(grep running "$out" | tail -1)
 xdotool key Escape

@@ -22,7 +22,7 @@ CREAM = "#fff3df"
 ACCENT = "#ff8a5b"
 GREEN = "#58b368"
 BLUE = "#4f8fdc"
-SHADE = "#2b1d0e99"  # dims what is under a dialog
+SHADE = "#0000008c"  # dims what is under a dialog
 WHITE = "#ffffff"
 
 
@@ -121,15 +121,21 @@ GM = "GameManager"
 
 
 def game_view():
+    # The top bar (above the level's world, y +55 to +80): a white card with the level's badge,
+    # the question, the hint counter and the daily bonus.
     top = panel("TopBar", rect((0, 1), (1, 1), (0, 0), (0, 360), (0.5, 1)), [
-        text("LevelCaption", "Lvl.", 36, at(90, -35, 150, 50, (0, 1)), color=ACCENT),
-        text("LevelNumber", "1", 64, at(90, -90, 150, 90, (0, 1)), color=ACCENT),
-        text("Question", "", 60, rect((0, 0), (1, 1), (0, -40), (-80, -120))),
+        image("Bar", "panel", rect((0, 0), (1, 1), (0, 4), (-36, -28)), raycast=False),
+        image("Badge", "blob", at(110, -100, 136, 136, (0, 1)), color=ACCENT, raycast=False),
+        text("LevelCaption", "Lvl.", 30, at(110, -68, 130, 40, (0, 1)), color=WHITE),
+        text("LevelNumber", "1", 60, at(110, -112, 130, 70, (0, 1)), color=WHITE),
+        text("Question", "", 54, rect((0, 0), (1, 1), (0, -78), (-100, -176))),
         # The hint counter (HelpTips).
-        panel("Tips", at(-110, -70, 200, 100, (1, 1)), [
-            image("Icon", "bulb", at(-50, 0, 80, 80), raycast=False),
-            text("Count", "3", 60, at(40, 0, 110, 90), color=GREEN),
-        ], active=True),
+        panel("Tips", at(-140, -100, 210, 100, (1, 1)), [
+            image("Icon", "bulb", at(-52, 0, 76, 76), raycast=False),
+            text("Count", "3", 56, at(38, 0, 110, 90), color=GREEN),
+        ], active=True, color=CREAM, picture="pill"),
+        button("DailyButton", "", at(-330, -100, 120, 120, (1, 1)), [call(TR, "ActiveDaily")],
+               color=ACCENT, icon="gift"),
     ], active=True)
     bar_y = 140
     bottom = panel("BottomBar", rect((0, 0), (1, 0), (0, 0), (0, 290), (0.5, 0)), [
@@ -186,20 +192,36 @@ def game_view():
     return panel("GameView", full(), [all_levels, tips, skip, after, dev], active=True)
 
 
+def decor(name, picture, x, y, size, color=WHITE, turn=0):
+    """A picture that only decorates: it takes no presses."""
+    o = image(name, picture, at(x, y, size, size), color=color, raycast=False)
+    if turn:
+        o["components"].append({"type": "Animator", "times": [0, 1.6, 3.2],
+                                "rotation": [-turn, turn, -turn]})
+    return o
+
+
 def menu():
+    w, h, step = 720, 170, 205
     return panel("Menu", full(), [
+        decor("Glow1", "blob", -420, 820, 700, "#ffe2c2"),
+        decor("Glow2", "blob", 470, -760, 640, "#e3f1dc"),
+        decor("Glow3", "blob", 520, 420, 300, "#ffe9d6"),
+        decor("Hero", "thinking", 0, 760, 300, turn=6),
+        decor("Question", "question", -250, 860, 110, turn=12),
+        decor("Idea", "bulb", 255, 650, 120, turn=10),
         # The game's name: the one interface text that is the same in both languages.
-        text("Title", "Vexlorn", 150, at(0, 650, 1000, 220), color=ACCENT),
-        button("PlayButton", "Proceed", at(0, 240, 640, 180), [call(TR, "ActiveGame")],
-               color=GREEN, size=72),
-        button("LevelsButton", "Levels", at(0, 20, 640, 180), [call("Canvas/Map", "Show")],
-               color=ACCENT, size=72),
-        button("SettingsButton", "Settings", at(0, -200, 640, 180), [call(TR, "ActiveSettings")],
-               color=BLUE, size=72),
-        button("ShopButton", "Store", at(0, -420, 640, 180), [call(TR, "ActiveShop")],
-               color=BLUE, size=72),
-        button("DailyButton", "Daily bonus", at(0, -640, 640, 180), [call(TR, "ActiveDaily")],
-               color=ACCENT, size=52),
+        text("Title", "Vexlorn", 150, at(0, 470, 1000, 200), color=ACCENT),
+        button("PlayButton", "Proceed", at(0, 200, w, h), [call(TR, "ActiveGame")],
+               color=GREEN, size=66, icon="play"),
+        button("LevelsButton", "Levels", at(0, 200 - step, w, h), [call("Canvas/Map", "Show")],
+               color=ACCENT, size=62, icon="map"),
+        button("SettingsButton", "Settings", at(0, 200 - 2 * step, w, h),
+               [call(TR, "ActiveSettings")], color=BLUE, size=62, icon="settings"),
+        button("ShopButton", "Store", at(0, 200 - 3 * step, w, h), [call(TR, "ActiveShop")],
+               color=BLUE, size=62, icon="cart"),
+        button("DailyButton", "Daily bonus", at(0, 200 - 4 * step, w, h),
+               [call(TR, "ActiveDaily")], color=ACCENT, size=56, icon="gift"),
     ], active=False, color=CREAM, picture="shade")
 
 
@@ -280,6 +302,7 @@ def settings_children():
                 color="#ffffff", icon="flag_en")
     eu["components"].append({"type": "EU", "localizationManager": "Localization"})
     return [
+        image("SwitchCard", "panel", at(0, 485, 900, 540), raycast=False),
         switch("SoundButton", "sound_on", "Switches", "ButtonSwitchSound", 620, -260),
         switch("MusicButton", "music_on", "Switches", "SwitchMusicOnOff", 620, 0),
         switch("VibrationButton", "vibration_on", "Switches", "ButtonSwitchVibration", 620, 260),
@@ -289,6 +312,12 @@ def settings_children():
                size=52),
         button("PrivacyButton", "Privacy policy", at(0, -250, 800, 150), [], color=BLUE, size=52),
         button("VkButton", "Subscribe", at(0, -430, 800, 150), [], color=BLUE, size=52),
+        # Words that stay the same in both languages: the art's licence, and how a desktop
+        # stands in for the gestures a mouse lacks.
+        text("Credits", "Pictures: Twemoji, CC-BY 4.0", 38, at(0, 340, 1000, 60, (0.5, 0)),
+             color="#8a8273"),
+        text("Help", "Desktop: right button = a resting second finger, Ctrl + wheel = pinch, "
+             "arrow keys = tilt", 34, at(0, 270, 960, 90, (0.5, 0)), color="#8a8273"),
     ]
 
 
@@ -298,17 +327,17 @@ def shop_children():
     for i, (name, amount) in enumerate((("Pack5", "+5"), ("Pack10", "+10"), ("Pack20", "+20"),
                                         ("Pack40", "+40"))):
         y = 640 - i * 190
-        rows.append(panel(name, at(0, y, 860, 160), [
+        rows.append(panel(name, at(0, y, 900, 170), [
             image("Icon", "bulb", at(-350, 0, 110, 110), raycast=False),
             text("Amount", amount, 64, at(-170, 0, 220, 120), color=GREEN),
             button("BuyButton", "0.99 $", at(230, 0, 360, 130), [], color=ACCENT, size=50),
-        ], active=True))
-    rows.append(panel("NoAds", at(0, -120, 860, 160), [
+        ], active=True, color=WHITE))
+    rows.append(panel("NoAds", at(0, -120, 900, 170), [
         image("Icon", "no_ads", at(-350, 0, 110, 110), raycast=False),
         button("BuyButton", "2.99 $", at(230, 0, 360, 130), [], color=ACCENT, size=50),
-    ], active=True))
+    ], active=True, color=WHITE))
     rows.append(text("Caption", "coins", 48, at(-170, 800, 300, 70)))
-    rows.append(panel("Video", at(0, -330, 860, 180), [
+    rows.append(panel("Video", at(0, -330, 900, 190), [
         text("Caption", "Per video", 48, at(-250, 0, 340, 120)),
         button("VideoButton", "View AD", at(180, 0, 480, 140), [], color=BLUE, size=44),
     ], active=True))
@@ -327,9 +356,20 @@ def daily_children():
             image("Icon", "bulb", at(0, 30, 110, 110), raycast=False),
             text("Amount", "+3" if i == 6 else "+1", 48, at(0, -60, 200, 70), color=GREEN),
             button("ClaimButton", "Receive", at(0, -150, 210, 100), [], color=GREEN, size=30),
-        ], active=True, color="#ffffff", picture="panel"))
+        ], active=True, color=CREAM, picture="panel"))
     return days + [button("VideoButton", "View AD", at(0, -420, 600, 150), [], color=BLUE,
                           size=50)]
+
+
+def daily():
+    """The daily bonus opens over the current screen: a card over it, dimmed."""
+    return panel("Daily", rect((0, 0), (1, 1), (0, 0), (1400, 800)), [
+        image("Card", "panel", at(0, 0, 1020, 1760), raycast=False),
+        text("Title", "Daily bonus", 84, at(0, 770, 900, 140), color=ACCENT),
+    ] + daily_children() + [
+        button("BackButton", "", at(0, -700, 400, 150), [call(TR, "DisableDaily")], color=BLUE,
+               icon="back"),
+    ], active=False, color=SHADE, picture="shade")
 
 
 def service_dialogs():
@@ -372,8 +412,7 @@ def main_scene():
                                          settings_children()),
                            simple_screen("Shop", ("cart",), [call(TR, "ActiveMenu")],
                                          shop_children()),
-                           simple_screen("Daily", "Daily bonus", [call(TR, "DisableDaily")],
-                                         daily_children())] + service_dialogs()}
+                           daily()] + service_dialogs()}
     return {
         "objects": [
             {"name": "Main Camera", "position": [0, 0, -10],
@@ -539,9 +578,10 @@ PICTURES = {
     "blob": "art/blob.svg", "square": "art/square.svg",
     "square_done": "art/square_done.svg", "shade": "art/shade.svg",
     "question": "2753", "tick": "2705", "lock": "1f512", "sparkles": "2728", "cross": "274c",
-    "construction": "1f6a7", "beetle": "1fab2", "home": "1f3e0", "restart": "1f504",
-    "bulb": "1f4a1", "skip": "23ed",
-    "close": "2716", "next": "27a1", "back": "2b05", "map": "1f5fa", "settings": "2699",
+    "construction": "1f6a7", "beetle": "1fab2", "home": "art/icon_home.svg",
+    "restart": "art/icon_restart.svg", "bulb": "1f4a1", "skip": "art/icon_skip.svg",
+    "close": "art/icon_close.svg", "next": "art/icon_next.svg", "back": "art/icon_back.svg",
+    "play": "art/icon_play.svg", "thinking": "1f914", "map": "1f5fa", "settings": "2699",
     "cart": "1f6d2", "no_ads": "1f6ab", "gift": "1f381", "flag_ru": "1f1f7-1f1fa",
     "flag_en": "1f1ec-1f1e7", "sound_on": "1f50a", "sound_off": "1f507", "music_on": "1f3b5",
     "music_off": "1f515", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
