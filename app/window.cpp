@@ -18,6 +18,7 @@ constexpr const char* kWindowUsage =
     "  --content DIR  the content folder      --art DIR  the Twemoji SVG folder\n"
     "  --size WxH     the window in points    --frames N end after N frames\n"
     "  --stats        print start-up time, the cost of a frame and memory\n"
+    "  --draw-every-frame  draw idle frames too (what a frame of drawing costs)\n"
     "in the window: mouse = finger 0, right button = a resting second finger, Ctrl + wheel =\n"
     "pinch, arrow keys = tilt, Escape = quit\n";
 
@@ -53,6 +54,8 @@ int runWindow(int argc, char** argv) {
       ok = value(v) && (o.frames = std::atol(v.c_str())) > 0;
     } else if (a == "--stats") {
       o.stats = true;
+    } else if (a == "--draw-every-frame") {
+      o.drawEveryFrame = true;
     } else {
       std::fprintf(stderr, "vexlorn: unknown option %s\n%s", a.c_str(), kWindowUsage);
       return 2;

@@ -334,7 +334,7 @@ int WindowGame::run() {
   engine.onDraw = [this, &engine] {
     scene_->setShake(device_->shakeOffset(SDL_GetTicks64() / 1000.0));
     // An idle screen is left as it is: no drawing, no present.
-    drawn_ = redraw_ || scene_->frameChanged(engine);
+    drawn_ = redraw_ || options_.drawEveryFrame || scene_->frameChanged(engine);
     if (drawn_) scene_->draw(engine);
     redraw_ = false;
   };
