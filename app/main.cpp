@@ -1,7 +1,7 @@
 // vexlorn: the game.
 //
 //   vexlorn                                    the game in a window
-//   vexlorn --headless --scenario FILE... [--prefs PATH] [--content DIR]
+//   vexlorn --headless --scenario FILE... [--prefs PATH] [--content DIR] [--art DIR]
 //                                              play scenario files, print "N passed, N failed"
 //   vexlorn --check [--content DIR]            load and check the content, print every issue
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "app/window.h"
 #include "platform/headless/scenario/scenario.h"
 #include "platform/host/game_host.h"
+#include "platform/render/asset_paths.h"
 
 namespace {
 
@@ -21,11 +22,13 @@ struct Options {
   std::vector<std::string> scenarios;
   std::string prefs;
   std::string content;
+  std::string art;  // the Twemoji pictures, for screenshots
 };
 
 constexpr const char* kUsage =
     "usage: vexlorn [--prefs PATH] [--content DIR]\n"
     "       vexlorn --headless --scenario FILE [FILE ...] [--prefs PATH] [--content DIR]\n"
+    "               [--art DIR]\n"
     "       vexlorn --check [--content DIR]\n";
 
 // A run without a window: --headless or --check anywhere on the line. Any other line, options
@@ -58,6 +61,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
       if (!value(o.prefs)) return false;
     } else if (a == "--content") {
       if (!value(o.content)) return false;
+    } else if (a == "--art") {
+      if (!value(o.art)) return false;
     } else if (a == "--scenario") {
       while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
         o.scenarios.push_back(argv[++i]);
@@ -107,6 +112,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vexlorn: no content folder found; give --content DIR\n");
     return 2;
   }
+  // Screenshots draw with this content's pictures.
+  vx::AssetPaths paths;
+  paths.content = content;
+  paths.twemoji = o.art;
+  vx::setAssetPaths(vx::findAssetPaths(paths, argv[0]));
   if (o.check) return vx::checkContent(content, std::cout);
   return vx::runScenarioFiles(o.scenarios, content, o.prefs, std::cout);
 }

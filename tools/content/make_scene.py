@@ -405,8 +405,10 @@ def service_dialogs():
 def main_scene():
     levels = [f"Levels/{i}" for i in range(LEVELS)]
     map_buttons = [f"Canvas/Map/Scroll/Viewport/Content/{i}" for i in range(LEVELS)]
-    canvas = {"name": "Canvas", "components": [{"type": "Canvas", "referenceSize": [1080, 2340]},
-                                               full()],
+    # The game's interface is drawn (and takes the pointer) in front of the levels' own canvases
+    # (order 0), so its panels and dialogs cover a level's buttons.
+    canvas = {"name": "Canvas", "components": [{"type": "Canvas", "referenceSize": [1080, 2340],
+                                                "sortingOrder": 10}, full()],
               "children": [game_view(), menu(), level_map(),
                            simple_screen("Settings", ("settings",), [call(TR, "ActiveMenu")],
                                          settings_children()),
