@@ -67,6 +67,10 @@ def button(name, label, r, on_click, color=ACCENT, label_color=None, size=56, ic
     children = []
     if icon and label:
         s = round(h * 0.56)
+        # The icon sits on a light disc, so a grey or dark icon reads on any colour.
+        children.append(image("IconBack", "blob", rect((0, 0.5), (0, 0.5), (h * 0.55, lift),
+                                                       (s * 1.3, s * 1.3)),
+                              color="#ffffffd0", raycast=False))
         children.append(image("Icon", icon, rect((0, 0.5), (0, 0.5), (h * 0.55, lift), (s, s)),
                               raycast=False))
         children.append(text("Label", label, size,
