@@ -3,12 +3,25 @@
 namespace levels {
 namespace {
 
+// Ranges where capital and small letter alternate, the capital first.
+struct Pairs {
+  char32_t first, last;
+};
+constexpr Pairs kPairs[] = {
+    {0x100, 0x12F}, {0x132, 0x137}, {0x139, 0x148}, {0x14A, 0x177}, {0x179, 0x17E},  // Ā..ž
+    {0x460, 0x481}, {0x48A, 0x4BF}, {0x4C1, 0x4CE}, {0x4D0, 0x52F},  // Ѡ..ԯ (Ґ, Ә, Ң ...)
+};
+
 char32_t lowerCodePoint(char32_t c) {
   if (c >= U'A' && c <= U'Z') return c + 0x20;
   // À..Þ, except the multiplication sign.
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
   if (c >= 0x410 && c <= 0x42F) return c + 0x20;  // А..Я
   if (c >= 0x400 && c <= 0x40F) return c + 0x50;  // Ѐ..Џ (Ё, Є, І, Ї, Ў ...)
+  if (c == 0x178) return 0xFF;                    // Ÿ
+  if (c == 0x4C0) return 0x4CF;                   // Ӏ
+  for (const Pairs& p : kPairs)
+    if (c >= p.first && c <= p.last && (c - p.first) % 2 == 0) return c + 1;
   return c;
 }
 

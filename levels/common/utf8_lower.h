@@ -1,5 +1,6 @@
-// Lower case for typed answers: ASCII, the Latin-1 letters and Cyrillic (А–Я, Ё and the other
-// letters of U+0400–U+040F). Everything else, malformed bytes included, is kept as it was.
+// Lower case for typed answers: the Latin letters of ASCII, Latin-1 and Latin Extended-A, and
+// every Cyrillic letter (U+0400–U+052F: Russian, Ukrainian Ґ, Belarusian Ў, Kazakh Ә ...).
+// Everything else, malformed bytes included, is kept as it was.
 #pragma once
 
 #include <string>
