@@ -3,6 +3,7 @@
 #include "engine/content/issues.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/GameManager.h"
 #include "game/keys.h"
 
@@ -30,6 +31,12 @@ void TransitorToLevel::onPointerDrag() {
 }
 
 void TransitorToLevel::onPointerUpAsButton() {
+  // A quick flick of the map moves the list under the finger, so the release can land on the
+  // same button in under 0.15 s: a press the map turned into a scroll opens nothing.
+  if (vx::ScrollRect::tookPress(gameObject())) {
+    sec = 0;
+    return;
+  }
   if (sec < 0.15f) {
     int index;
     if (!levelOfName(gameObject().name(), index)) return;

@@ -157,7 +157,7 @@ def game_view():
     # Shown by HelpTips while the player has no hints.
     shop = button("ShopButton", "Go to store", at(0, -420, 600, 120, (0.5, 1)),
                   [call(TR, "ActiveShop")], size=44, active=False)
-    all_levels = panel("AllLevels", full(), [top, bottom, shop], active=True)
+    all_levels = panel("AllLevels", full(), [top, bottom, shop], active=True, toggle=True)
 
     tips = dialog("PanelToolTips", text("Title", "Hint", 72, at(0, 380, 800, 120), color=ACCENT), [
         text("HintText", "", 56, at(0, 40, 780, 520)),
@@ -190,8 +190,9 @@ def game_view():
         image("Icon", "construction", at(0, 150, 200, 200), raycast=False),
         text("Message", "New levels are already in development!", 56, at(0, -80, 780, 300)),
         button("MenuButton", "", at(0, -380, 460, 160),
-               [call(TR, "ActiveMenu"), call(T + "/LevelDeveloper", "Hide")], color=BLUE,
-               icon="home"),
+               # The win hid the level's buttons: they come back for a later return to the game.
+               [call(TR, "ActiveMenu"), call(T + "/LevelDeveloper", "Hide"),
+                call(T + "/AllLevels", "Show")], color=BLUE, icon="home"),
     ])
     return panel("GameView", full(), [all_levels, tips, skip, after, dev], active=True)
 
