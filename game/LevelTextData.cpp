@@ -1,5 +1,7 @@
 #include "game/LevelTextData.h"
 
+#include <algorithm>
+
 #include "engine/content/issues.h"
 #include "engine/core/engine.h"
 #include "game/GameManager.h"
@@ -26,14 +28,29 @@ const vx::MethodList& LevelTextData::methods() const {
 
 std::vector<std::string> LevelTextData::split(const std::string& s) {
   std::vector<std::string> out;
+  splitInto(s, out);
+  return out;
+}
+
+void LevelTextData::splitInto(const std::string& s, std::vector<std::string>& out) {
+  // A load fills the same lists twice (this component's start and the level controller's):
+  // entries that are already there take the new text in place instead of being made again.
+  const size_t count = static_cast<size_t>(std::count(s.begin(), s.end(), '#')) + 1;
+  out.reserve(count);
+  size_t n = 0;
   size_t from = 0;
   for (;;) {
     size_t at = s.find('#', from);
-    out.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    size_t len = (at == std::string::npos ? s.size() : at) - from;
+    if (n < out.size())
+      out[n].assign(s, from, len);
+    else
+      out.emplace_back(s, from, len);
+    ++n;
     if (at == std::string::npos) break;
     from = at + 1;
   }
-  return out;
+  out.resize(n);
 }
 
 void LevelTextData::check(vx::ComponentCheck& c) const {
@@ -70,12 +87,12 @@ void LevelTextData::start() {
 }
 
 void LevelTextData::LoadingText() {
-  massivTextQuestionsRU = split(_textQuestionsRU);
-  massivTextQuestionsEN = split(_textQuestionsEN);
-  massivTextHintsRU = split(_textHintsRU);
-  massivTextHintsEN = split(_textHintsEN);
-  massivTextVictoriosRU = split(_textVictoriosRU);
-  massivTextVictoriosEN = split(_textVictoriosEN);
+  splitInto(_textQuestionsRU, massivTextQuestionsRU);
+  splitInto(_textQuestionsEN, massivTextQuestionsEN);
+  splitInto(_textHintsRU, massivTextHintsRU);
+  splitInto(_textHintsEN, massivTextHintsEN);
+  splitInto(_textVictoriosRU, massivTextVictoriosRU);
+  splitInto(_textVictoriosEN, massivTextVictoriosEN);
 
   // The language is settled before the first filling in every process: the stored choice, or
   // on a first start the device's language.

@@ -34,6 +34,8 @@ class LevelTextData : public vx::Component {
 
   // Splits at every '#', keeping empty entries.
   static std::vector<std::string> split(const std::string& s);
+  // The same into an existing list (its entries are reused; the list ends as split(s)).
+  static void splitInto(const std::string& s, std::vector<std::string>& out);
   // The level indices (0..66, "3, 40") whose entry is empty or missing; empty when none is.
   static std::string levelsWithoutText(const std::vector<std::string>& entries);
 };

@@ -88,6 +88,43 @@ TEST_F(Texts, TheBeetleShowsOnLevel43Only) {
   }
 }
 
+// Filling lists that already hold entries (the second filling of a load, or one after the
+// strings changed) leaves exactly what a fresh split gives: nothing stale, nothing left over.
+TEST(LevelTextSplit, AFilledListEndsAsAFreshSplit) {
+  using V = std::vector<std::string>;
+  const std::string longEntry = "a question long enough to live outside the string itself";
+  const struct {
+    V before;
+    std::string text;
+    V after;
+  } cases[] = {
+      {{}, "a#b#c", {"a", "b", "c"}},
+      {{"x", "y", "z", "w"}, "a#b", {"a", "b"}},
+      {{"x"}, "a##c#" + longEntry, {"a", "", "c", longEntry}},
+      {{longEntry, longEntry, longEntry}, "#", {"", ""}},
+      {{"x", "y"}, "", {""}},
+      {{"вопрос", ""}, "Привет#мир#!", {"Привет", "мир", "!"}},
+  };
+  for (auto& c : cases) {
+    V list = c.before;
+    LevelTextData::splitInto(c.text, list);
+    EXPECT_EQ(list, c.after) << c.text;
+  }
+}
+
+TEST_F(Texts, AChangedStringIsReadAgainAtTheNextFilling) {
+  phone.prefs->setInt(keys::Localization, 1);
+  fill(2);
+  EXPECT_EQ(question->text, "question2");
+  data->_textQuestionsEN = "a#b#new text of the third level";
+  fill(2);
+  EXPECT_EQ(question->text, "new text of the third level");
+  EXPECT_EQ(data->massivTextQuestionsEN,
+            (std::vector<std::string>{"a", "b", "new text of the third level"}));
+  fill(1);
+  EXPECT_EQ(question->text, "b");
+}
+
 nlohmann::json textScene(const std::string& questionsRU) {
   nlohmann::json data = {{"type", "LevelTextData"},
                          {"textinfo", {"Canvas/A", "Canvas/A", "Canvas/A"}},
