@@ -122,21 +122,16 @@ void Engine::doSceneLoad() {
   ++sceneLoads_;
 
   std::vector<GameObject*> sources;
+  sources.reserve(def->roots.size());
   for (auto& r : def->roots) sources.push_back(r.get());
-  auto copies = copyTrees(sources);
-  // Later spawns of templates find the scene's objects through these links.
-  auto link = [](GameObject& d, GameObject& c, auto& self) -> void {
-    CopyAccess::liveCopy(d) = c.weak_from_this();
-    for (size_t k = 0; k < d.children().size() && k < c.children().size(); ++k)
-      self(*d.children()[k], *c.children()[k], self);
-  };
-  for (size_t i = 0; i < copies.size(); ++i) link(*def->roots[i], *copies[i], link);
+  auto copies = copyTrees(sources, true);
   size_t first = roots_.size();
+  roots_.reserve(first + copies.size());
   for (auto& c : copies) roots_.push_back(std::move(c));
   // Everything wakes after the whole scene exists, in scene order.
-  std::vector<GameObject*> fresh;
-  for (size_t i = first; i < roots_.size(); ++i) fresh.push_back(roots_[i].get());
-  wakeAll(fresh);
+  size_t base = wakeOrder_.size();
+  for (size_t i = first; i < roots_.size(); ++i) gatherWaking(*roots_[i]);
+  wakeGathered(base);
 }
 
 // ---- objects ----
@@ -240,12 +235,12 @@ Component* RemapVisitor::map(Component* c) {
   return c;
 }
 
-std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(
-    const std::vector<GameObject*>& sources) {
+std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<GameObject*>& sources,
+                                                           bool linkScene) {
   // Copy every tree first, remembering each original's copy, then point the references of all
   // copies, so references between the trees land in the copies too.
-  std::vector<GameObject*> originals;
-  std::vector<Component*> originalComps;
+  const size_t originalsFrom = copyOriginals_.size();
+  const size_t compsFrom = copyComponents_.size();
   auto copy = [&](GameObject& src, auto& self) -> std::shared_ptr<GameObject> {
     auto o = makePooled<GameObject>(src.name());
     o->tag_ = src.tag_;
@@ -256,14 +251,15 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(
     o->scale_ = src.scale_;
     o->engine_ = this;
     CopyAccess::copyOf(src) = o.get();
-    originals.push_back(&src);
+    if (linkScene) CopyAccess::liveCopy(src) = o;
+    copyOriginals_.push_back(&src);
     o->components_.reserve(src.components_.size());
     for (auto& c : src.components_) {
       if (c->removed()) continue;
       auto k = c->clone();
       k->object_ = o.get();
       CopyAccess::copyOf(*c) = k.get();
-      originalComps.push_back(c.get());
+      copyComponents_.push_back(c.get());
       o->components_.push_back(std::move(k));
     }
     o->children_.reserve(src.children_.size());
@@ -278,13 +274,16 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(
   std::vector<std::shared_ptr<GameObject>> out;
   out.reserve(sources.size());
   for (GameObject* s : sources) out.push_back(copy(*s, copy));
+  // The copied components, in the order of the copies' trees.
   RemapVisitor remap;
-  for (auto& root : out)
-    walk(*root, [&](GameObject& o) {
-      for (auto& c : o.components_) c->fields(remap);
-    });
-  for (GameObject* o : originals) CopyAccess::copyOf(*o) = nullptr;
-  for (Component* c : originalComps) CopyAccess::copyOf(*c) = nullptr;
+  for (size_t i = compsFrom; i < copyComponents_.size(); ++i)
+    CopyAccess::copyOf(*copyComponents_[i])->fields(remap);
+  for (size_t i = originalsFrom; i < copyOriginals_.size(); ++i)
+    CopyAccess::copyOf(*copyOriginals_[i]) = nullptr;
+  for (size_t i = compsFrom; i < copyComponents_.size(); ++i)
+    CopyAccess::copyOf(*copyComponents_[i]) = nullptr;
+  copyOriginals_.resize(originalsFrom);
+  copyComponents_.resize(compsFrom);
   return out;
 }
 
@@ -323,9 +322,10 @@ void Engine::markPending(GameObject* o) {
   bool wasLive = o->live();
   // Marked first, so the onDisable hooks below already see it as gone (and a second removal
   // of it from there is a no-op). It stays in its parent's list until the end of the frame.
-  walk(*o, [](GameObject& g) { g.pendingRemoval_ = true; });
+  size_t base = stopping_.size();
+  gatherStopping(*o, true, wasLive);
   pendingDestroy_.push_back(o->shared_from_this());
-  if (wasLive) objectStoppedLive(o);
+  if (wasLive) disableGathered(base);
 }
 
 void Engine::destroy(GameObject* o, float delaySeconds) {
@@ -423,25 +423,30 @@ void Engine::componentDisabled(Component* c) {
 }
 
 void Engine::objectBecameLive(GameObject* o) {
-  wakeAll({o});
+  size_t base = wakeOrder_.size();
+  gatherWaking(*o);
+  wakeGathered(base);
 }
 
-void Engine::wakeAll(const std::vector<GameObject*>& roots) {
+void Engine::gatherWaking(GameObject& root) {
+  if (!root.live()) return;
+  walkLive(root, [&](GameObject& g) {
+    for (auto& c : g.components_) wakeOrder_.push_back(c.get());
+  });
+}
+
+void Engine::wakeGathered(size_t base) {
   // Everything that became live, in scene order; each component wakes (once) and is enabled.
   // Plain pointers are safe while no removal is carried out (only a scene started at once from
-  // a wake does that, and then the rest of this list is gone).
-  std::vector<Component*> order;
-  for (GameObject* o : roots) {
-    if (!o->live()) continue;
-    walkLive(*o, [&](GameObject& g) {
-      for (auto& c : g.components_) order.push_back(c.get());
-    });
-  }
+  // a wake does that, and then the rest of this list is gone). A wake that makes more objects
+  // live wakes them from the end of the list and hands that part back before this pass goes on.
+  const size_t end = wakeOrder_.size();
   unsigned generation = destroyGeneration_;
-  for (Component* c : order) {
-    if (generation != destroyGeneration_) return;
-    wakeOne(*c);
+  for (size_t i = base; i < end; ++i) {
+    if (generation != destroyGeneration_) break;
+    wakeOne(*wakeOrder_[i]);
   }
+  wakeOrder_.resize(base);
 }
 
 void Engine::wakeOne(Component& c) {
@@ -462,24 +467,42 @@ void Engine::componentAdded(Component* c) {
 }
 
 void Engine::objectStoppedLive(GameObject* o) {
-  // Every routine of the subtree stops; the enabled components are switched off in scene
-  // order. Components are freed only when removals are carried out, so the list may hold plain
-  // pointers unless an onDisable starts a new scene at once.
-  std::vector<Component*> enabled;
-  walk(*o, [&](GameObject& g) {
+  size_t base = stopping_.size();
+  gatherStopping(*o, false, true);
+  disableGathered(base);
+}
+
+void Engine::gatherStopping(GameObject& g, bool mark, bool live) {
+  // Every routine of the live part stops and its enabled components are gathered, in scene
+  // order. Below an object that was inactive nothing was live: its components were switched
+  // off and their routines ended when it went inactive, and none can start while it is.
+  if (mark) g.pendingRemoval_ = true;
+  if (live)
     for (auto& c : g.components_) {
       stopRoutines(c.get());
-      if (c->enabledCalled_) enabled.push_back(c.get());
+      if (c->enabledCalled_) stopping_.push_back(c.get());
     }
-  });
+  for (auto& child : g.children_) {
+    bool childLive = live && child->active_;
+    if (mark || childLive) gatherStopping(*child, mark, childLive);
+  }
+}
+
+void Engine::disableGathered(size_t base) {
+  // Components are freed only when removals are carried out, so the list may hold plain
+  // pointers unless an onDisable starts a new scene at once. A hook that switches off more
+  // uses the list from its end and hands that part back before this pass goes on.
+  const size_t end = stopping_.size();
   unsigned generation = destroyGeneration_;
-  for (Component* c : enabled) {
-    if (generation != destroyGeneration_) return;
+  for (size_t i = base; i < end; ++i) {
+    if (generation != destroyGeneration_) break;
+    Component* c = stopping_[i];
     if (!c->enabledCalled_) continue;
     c->enabledCalled_ = false;
     componentDisabled(c);
     c->onDisable();
   }
+  stopping_.resize(base);
 }
 
 void Engine::runStarts() {

@@ -161,10 +161,19 @@ class Engine {
     long frame = 0;  // the frame its current wait began
   };
 
-  std::vector<std::shared_ptr<GameObject>> copyTrees(const std::vector<GameObject*>& sources);
+  // linkScene: the sources are a scene definition's trees being loaded; each of their objects
+  // remembers its copy (later spawns of templates find the scene's objects through it).
+  std::vector<std::shared_ptr<GameObject>> copyTrees(const std::vector<GameObject*>& sources,
+                                                     bool linkScene = false);
   GameObject* spawn(GameObject& original, GameObject* parent, const Vec3* position, float rotation);
-  void wakeAll(const std::vector<GameObject*>& roots);
+  // Wakes are gathered into wakeOrder_ (from `base` on), then run in that order.
+  void gatherWaking(GameObject& root);
+  void wakeGathered(size_t base);
   void wakeOne(Component& c);
+  // Marks a subtree for removal (mark) and gathers the enabled components of its live part
+  // into stopping_, ending their routines; disableGathered switches them off in that order.
+  void gatherStopping(GameObject& o, bool mark, bool live);
+  void disableGathered(size_t base);
   void endComponent(Component& c);
   bool routineStopped(const RoutineSlot& slot) const;
   void runStarts();
@@ -212,6 +221,14 @@ class Engine {
   unsigned destroyGeneration_ = 0;  // moves on whenever removed objects are destroyed
   bool inFrame_ = false;
   long seq_ = 0;
+
+  // Working lists of the scene passes, kept between loads so a load does not build them anew.
+  // Wakes and switch-offs may nest (a hook that spawns or removes): each pass uses the part of
+  // its list from where it began and gives it back at its end.
+  std::vector<GameObject*> copyOriginals_;
+  std::vector<Component*> copyComponents_;
+  std::vector<Component*> wakeOrder_;
+  std::vector<Component*> stopping_;
   double physicsAccumulator_ = 0;
 };
 

@@ -207,6 +207,53 @@ TEST_F(Lifecycle, RemovingAComponentWhileItsEventRuns) {
   frames(2);
 }
 
+// A wake that makes another tree live wakes it at once, inside its own hook, and the load's
+// pass goes on where it was; a switch-off that switches off another tree does the same.
+TEST_F(Lifecycle, HooksThatWakeOrSwitchOffMoreLetThePassGoOn) {
+  auto sleeper = [](Engine& e) {
+    GameObject* found = nullptr;
+    e.forEachObject([&](GameObject& o) {
+      if (o.name() == "Sleeper") found = &o;
+    });
+    return found;
+  };
+  reactions()["A"] = [&](TestProbe& p, std::string_view hook) {
+    if (hook == "awake") sleeper(p.engine())->setActive(true);
+    if (hook == "onDisable") sleeper(p.engine())->setActive(false);
+  };
+  load("S", R"({"objects": [
+    {"name": "Top", "children": [{"name": "A", "components": [{"type": "TestProbe"}]},
+                                 {"name": "B", "components": [{"type": "TestProbe"}]}]},
+    {"name": "Sleeper", "active": false, "components": [{"type": "TestProbe"}],
+     "children": [{"name": "Kid", "components": [{"type": "TestProbe"}]}]}]})");
+  EXPECT_EQ(trace(), (Lines{"A.awake", "Sleeper.awake", "Sleeper.onEnable", "Kid.awake",
+                            "Kid.onEnable", "A.onEnable", "B.awake", "B.onEnable"}));
+  trace().clear();
+  obj("Top").setActive(false);
+  EXPECT_EQ(trace(), (Lines{"A.onDisable", "Sleeper.onDisable", "Kid.onDisable", "B.onDisable"}));
+}
+
+// Removing a tree switches off what was live in it; a part that went inactive before was
+// switched off then and only ends, and a part that never was live gets nothing.
+TEST_F(Lifecycle, RemovingATreeSwitchesOffOnlyItsLivePart) {
+  load("S", R"({"objects": [{"name": "Root", "components": [{"type": "TestProbe"}], "children": [
+    {"name": "Was", "components": [{"type": "TestProbe"}],
+     "children": [{"name": "Below", "components": [{"type": "TestProbe"}]}]},
+    {"name": "Never", "active": false, "components": [{"type": "TestProbe"}]},
+    {"name": "Still", "components": [{"type": "TestProbe"}]}]}]})");
+  frames(1);
+  obj("Was").setActive(false);
+  EXPECT_EQ(traceOf({"onDisable"}), (Lines{"Was.onDisable", "Below.onDisable"}));
+  trace().clear();
+  engine.destroy(&obj("Root"));
+  EXPECT_EQ(trace(), (Lines{"Root.onDisable", "Still.onDisable"}));
+  frames(1);
+  EXPECT_EQ(traceOf({"onDisable", "onDestroy"}),
+            (Lines{"Root.onDisable", "Still.onDisable", "Root.onDestroy", "Was.onDestroy",
+                   "Below.onDestroy", "Still.onDestroy"}));
+  EXPECT_TRUE(engine.roots().empty());
+}
+
 TEST_F(Lifecycle, SpawningAndEnablingDuringTheUpdatePass) {
   // A's update spawns many objects (the engine's lists grow under the running pass) and
   // switches C off and on again; B and C keep exactly one update a frame.
