@@ -40,7 +40,7 @@ void WebDevice::openUrl(const std::string& url) {
 
 std::string WebDevice::cacheDir() {
   // /tmp is emscripten's in-memory file system: gone with the page, as a cache may be.
-  const std::string dir = "/tmp/vexlorn-cache";
+  const std::string dir = "/cache";
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   return dir;
