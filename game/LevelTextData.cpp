@@ -28,29 +28,25 @@ const vx::MethodList& LevelTextData::methods() const {
 
 std::vector<std::string> LevelTextData::split(const std::string& s) {
   std::vector<std::string> out;
-  splitInto(s, out);
-  return out;
-}
-
-void LevelTextData::splitInto(const std::string& s, std::vector<std::string>& out) {
-  // A load fills the same lists twice (this component's start and the level controller's):
-  // entries that are already there take the new text in place instead of being made again.
-  const size_t count = static_cast<size_t>(std::count(s.begin(), s.end(), '#')) + 1;
-  out.reserve(count);
-  size_t n = 0;
+  out.reserve(static_cast<size_t>(std::count(s.begin(), s.end(), '#')) + 1);
   size_t from = 0;
   for (;;) {
     size_t at = s.find('#', from);
-    size_t len = (at == std::string::npos ? s.size() : at) - from;
-    if (n < out.size())
-      out[n].assign(s, from, len);
-    else
-      out.emplace_back(s, from, len);
-    ++n;
-    if (at == std::string::npos) break;
+    out.emplace_back(s, from, (at == std::string::npos ? s.size() : at) - from);
+    if (at == std::string::npos) return out;
     from = at + 1;
   }
-  out.resize(n);
+}
+
+LevelTextData::Entries LevelTextData::entriesOf(const std::string& s) {
+  // The game has six strings; a few more texts (tests, edited strings) push the oldest out.
+  constexpr size_t kKept = 16;
+  thread_local std::vector<std::pair<std::string, Entries>> kept;
+  for (auto& [text, entries] : kept)
+    if (text == s) return entries;
+  if (kept.size() == kKept) kept.erase(kept.begin());
+  kept.emplace_back(s, std::make_shared<const std::vector<std::string>>(split(s)));
+  return kept.back().second;
 }
 
 void LevelTextData::check(vx::ComponentCheck& c) const {
@@ -87,12 +83,12 @@ void LevelTextData::start() {
 }
 
 void LevelTextData::LoadingText() {
-  splitInto(_textQuestionsRU, massivTextQuestionsRU);
-  splitInto(_textQuestionsEN, massivTextQuestionsEN);
-  splitInto(_textHintsRU, massivTextHintsRU);
-  splitInto(_textHintsEN, massivTextHintsEN);
-  splitInto(_textVictoriosRU, massivTextVictoriosRU);
-  splitInto(_textVictoriosEN, massivTextVictoriosEN);
+  massivTextQuestionsRU = entriesOf(_textQuestionsRU);
+  massivTextQuestionsEN = entriesOf(_textQuestionsEN);
+  massivTextHintsRU = entriesOf(_textHintsRU);
+  massivTextHintsEN = entriesOf(_textHintsEN);
+  massivTextVictoriosRU = entriesOf(_textVictoriosRU);
+  massivTextVictoriosEN = entriesOf(_textVictoriosEN);
 
   // The language is settled before the first filling in every process: the stored choice, or
   // on a first start the device's language.
@@ -104,8 +100,8 @@ void LevelTextData::LoadingText() {
     if (t) t->text = s;
   };
   // An entry missing from a short string shows as empty instead of reading past the list.
-  auto entry = [now](const std::vector<std::string>& v) -> std::string {
-    return now >= 0 && now < static_cast<int>(v.size()) ? v[now] : std::string();
+  auto entry = [now](const Entries& v) -> std::string {
+    return now >= 0 && now < static_cast<int>(v->size()) ? (*v)[now] : std::string();
   };
   set(textinfo[0], std::to_string(now + 1));
   const int lang = LocalizationManager::localization;

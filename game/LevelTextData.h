@@ -5,6 +5,7 @@
 // fewer entries than levels shows the missing ones as empty; the content check reports them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,11 @@ class LevelTextData : public vx::Component {
   std::string _textHintsRU, _textHintsEN;
   std::string _textVictoriosRU, _textVictoriosEN;
 
-  std::vector<std::string> massivTextQuestionsRU, massivTextQuestionsEN;
-  std::vector<std::string> massivTextHintsRU, massivTextHintsEN;
-  std::vector<std::string> massivTextVictoriosRU, massivTextVictoriosEN;
+  // The strings split into their entries (never empty once filled).
+  using Entries = std::shared_ptr<const std::vector<std::string>>;
+  Entries massivTextQuestionsRU, massivTextQuestionsEN;
+  Entries massivTextHintsRU, massivTextHintsEN;
+  Entries massivTextVictoriosRU, massivTextVictoriosEN;
 
   void fields(vx::FieldVisitor& f) override;
   const vx::MethodList& methods() const override;
@@ -34,8 +37,9 @@ class LevelTextData : public vx::Component {
 
   // Splits at every '#', keeping empty entries.
   static std::vector<std::string> split(const std::string& s);
-  // The same into an existing list (its entries are reused; the list ends as split(s)).
-  static void splitInto(const std::string& s, std::vector<std::string>& out);
+  // split(s), made once for each text a thread meets and shared from then on: every load copies
+  // the scene's strings, and their entries need not be made again each time.
+  static Entries entriesOf(const std::string& s);
   // The level indices (0..66, "3, 40") whose entry is empty or missing; empty when none is.
   static std::string levelsWithoutText(const std::vector<std::string>& entries);
 };

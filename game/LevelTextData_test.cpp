@@ -88,28 +88,21 @@ TEST_F(Texts, TheBeetleShowsOnLevel43Only) {
   }
 }
 
-// Filling lists that already hold entries (the second filling of a load, or one after the
-// strings changed) leaves exactly what a fresh split gives: nothing stale, nothing left over.
-TEST(LevelTextSplit, AFilledListEndsAsAFreshSplit) {
+// The split lists are shared between texts that are the same, and a text is never given the
+// entries of another, however many texts have come and gone in between.
+TEST(LevelTextSplit, EqualTextsShareTheirEntriesAndOthersGetTheirOwn) {
   using V = std::vector<std::string>;
   const std::string longEntry = "a question long enough to live outside the string itself";
-  const struct {
-    V before;
-    std::string text;
-    V after;
-  } cases[] = {
-      {{}, "a#b#c", {"a", "b", "c"}},
-      {{"x", "y", "z", "w"}, "a#b", {"a", "b"}},
-      {{"x"}, "a##c#" + longEntry, {"a", "", "c", longEntry}},
-      {{longEntry, longEntry, longEntry}, "#", {"", ""}},
-      {{"x", "y"}, "", {""}},
-      {{"вопрос", ""}, "Привет#мир#!", {"Привет", "мир", "!"}},
-  };
-  for (auto& c : cases) {
-    V list = c.before;
-    LevelTextData::splitInto(c.text, list);
-    EXPECT_EQ(list, c.after) << c.text;
+  auto first = LevelTextData::entriesOf("a##c#" + longEntry);
+  EXPECT_EQ(*first, (V{"a", "", "c", longEntry}));
+  EXPECT_EQ(LevelTextData::entriesOf(std::string("a##c#") + longEntry), first);
+  for (int i = 0; i < 40; ++i) {
+    const std::string entry = std::to_string(i);
+    EXPECT_EQ(*LevelTextData::entriesOf(entry + "#Привет#"), (V{entry, "Привет", ""})) << i;
   }
+  // After the others, the first text is split again if it was pushed out, to the same entries.
+  EXPECT_EQ(*LevelTextData::entriesOf("a##c#" + longEntry), *first);
+  EXPECT_EQ(*LevelTextData::entriesOf(""), V{""});
 }
 
 TEST_F(Texts, AChangedStringIsReadAgainAtTheNextFilling) {
@@ -119,7 +112,7 @@ TEST_F(Texts, AChangedStringIsReadAgainAtTheNextFilling) {
   data->_textQuestionsEN = "a#b#new text of the third level";
   fill(2);
   EXPECT_EQ(question->text, "new text of the third level");
-  EXPECT_EQ(data->massivTextQuestionsEN,
+  EXPECT_EQ(*data->massivTextQuestionsEN,
             (std::vector<std::string>{"a", "b", "new text of the third level"}));
   fill(1);
   EXPECT_EQ(question->text, "b");

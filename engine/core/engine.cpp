@@ -12,8 +12,9 @@
 
 namespace vx {
 
-// The copy bookkeeping of objects and components, used only while copying.
+// The engine's bookkeeping on objects and components (copies, scene links, past lives).
 struct CopyAccess {
+  static bool everLive(const GameObject& o) { return o.everLive_; }
   static GameObject*& copyOf(GameObject& o) { return o.copy_; }
   static Component*& copyOf(Component& c) { return c.copy_; }
   static std::weak_ptr<GameObject>& liveCopy(GameObject& o) { return o.liveCopy_; }
@@ -29,6 +30,14 @@ template <class Fn>
 void walk(GameObject& o, const Fn& fn) {
   fn(o);
   for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], fn);
+}
+
+// Only through the parts that have been live: below an object that never was, nothing was.
+template <class Fn>
+void walkEverLive(GameObject& o, const Fn& fn) {
+  if (!CopyAccess::everLive(o)) return;
+  fn(o);
+  for (size_t i = 0; i < o.children().size(); ++i) walkEverLive(*o.children()[i], fn);
 }
 
 template <class Fn>
@@ -389,8 +398,9 @@ void Engine::destroyPending() {
     ++destroyGeneration_;
     for (auto& o : objs) {
       if (!o->inScene()) continue;  // went with an ancestor removed earlier in this pass
-      // By index: an onDestroy may add to the list; nothing is freed before the pass ends.
-      walk(*o, [&](GameObject& g) {
+      // By index: an onDestroy may add to the list; nothing is freed before the pass ends. Only
+      // components that woke get an end, so the parts that never were live are passed over.
+      walkEverLive(*o, [&](GameObject& g) {
         for (size_t i = 0; i < g.components_.size(); ++i) endComponent(*g.components_[i]);
       });
       if (o->parent_) {
@@ -431,6 +441,7 @@ void Engine::objectBecameLive(GameObject* o) {
 void Engine::gatherWaking(GameObject& root) {
   if (!root.live()) return;
   walkLive(root, [&](GameObject& g) {
+    g.everLive_ = true;
     for (auto& c : g.components_) wakeOrder_.push_back(c.get());
   });
 }

@@ -220,6 +220,24 @@ TEST_F(Frame, RemovedObjectReadsAsGoneAtOnceAndIsDestroyedAtTheEndOfTheFrame) {
   EXPECT_EQ(comp.rawBase(), nullptr);
 }
 
+// A removed tree ends the components that woke, also those switched off since, and passes over
+// the parts that never were live (their components never woke).
+TEST_F(Frame, RemovalEndsWhatWokeAndOnlyThat) {
+  load("S", R"({"objects": [{"name": "Box", "components": [{"type": "TestProbe"}], "children": [
+    {"name": "Was", "components": [{"type": "TestProbe"}],
+     "children": [{"name": "Inner", "components": [{"type": "TestProbe"}]}]},
+    {"name": "Never", "active": false, "components": [{"type": "TestProbe"}],
+     "children": [{"name": "Deep", "components": [{"type": "TestProbe"}]}]}]}]})");
+  frames(1);
+  obj("Box").child(0)->setActive(false);
+  frames(1);
+  trace().clear();
+  engine.destroy(engine.find("Box"));
+  frames(1);
+  EXPECT_EQ(traceOf({"onDestroy"}), (Lines{"Box.onDestroy", "Was.onDestroy", "Inner.onDestroy"}));
+  EXPECT_TRUE(engine.roots().empty());
+}
+
 TEST_F(Frame, RemovedComponentGoesAtOnceForItsObject) {
   load("S", R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "value": 1},
                                                           {"type": "TestProbe", "value": 2}]}]})");

@@ -222,6 +222,10 @@ Component* GameObject::addComponent(std::shared_ptr<Component> c) {
 
 void GameObject::attachChild(std::shared_ptr<GameObject> c, size_t index) {
   c->parent_ = this;
+  // A child that has been live makes its new ancestors count as such: a removal looks for
+  // woken components only below objects that have been live.
+  if (c->everLive_)
+    for (GameObject* a = this; a && !a->everLive_; a = a->parent_) a->everLive_ = true;
   if (index >= children_.size())
     children_.push_back(std::move(c));
   else

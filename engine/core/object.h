@@ -106,6 +106,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // For a scene definition's object: its copy in the running scene of the current load.
   std::weak_ptr<GameObject> liveCopy_;
   bool definesScene_ = false;  // an object of a loaded scene definition (not a template)
+  // It has been live (its components may have woken). Never set while its parent has not been.
+  bool everLive_ = false;
 };
 
 template <class T>
