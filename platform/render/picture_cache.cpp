@@ -50,11 +50,22 @@ void drawNineParts(SDL_Renderer* r, const PictureTexture& p, float x, float y, f
   // Whole pixels at the seams, so neighbouring parts neither overlap nor leave a gap.
   float xs[4] = {x, std::round(x + dx), std::round(x + w - dx), x + w};
   float ys[4] = {y, std::round(y + dy), std::round(y + h - dy), y + h};
-  int us[4] = {0, bx, p.w - bx, p.w};
-  int vs[4] = {0, by, p.h - by, p.h};
+  // The source's spans: border, middle, border. A border of half the picture (a pill) leaves
+  // no middle, so the middle stretches the picture's central line of pixels.
+  auto spans = [](int size, int border, int(&at)[3], int(&len)[3]) {
+    at[0] = 0, len[0] = border;
+    at[2] = size - border, len[2] = border;
+    if (size - 2 * border > 0)
+      at[1] = border, len[1] = size - 2 * border;
+    else
+      at[1] = std::max(0, std::min(size - 1, size / 2)), len[1] = size > 0 ? 1 : 0;
+  };
+  int us[3], uw[3], vs[3], vh[3];
+  spans(p.w, bx, us, uw);
+  spans(p.h, by, vs, vh);
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
-      SDL_Rect src{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
+      SDL_Rect src{us[i], vs[j], uw[i], vh[j]};
       SDL_FRect d{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
       if (src.w > 0 && src.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(r, p.texture, &src, &d);
     }

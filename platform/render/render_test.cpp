@@ -66,6 +66,7 @@ struct Art {
     writeFile(dir / "content/pictures.json", R"({
       "white": "art/white.svg", "halves": "art/halves.svg",
       "round": {"file": "art/round.svg", "border": 0.25}, "roundStretched": "art/round.svg",
+      "pill": {"file": "art/round.svg", "border": 0.5},
       "heart": "2764-fe0f", "polar": "1f43b-200d-2744-fe0f", "ghost": "art/ghost.svg"})");
     paths.content = (dir / "content").string();
     paths.twemoji = (dir / "twemoji").string();
@@ -292,6 +293,16 @@ TEST(InterfaceDrawing, NinePartPicturesKeepTheirCornersWhenStretched) {
   EXPECT_TRUE(near(s.at(10 + 12, 100 + 1), kBlack, 40));
   // Both are filled in the middle and empty at the very corner.
   EXPECT_TRUE(near(s.at(100, 40), {255, 255, 255}));
+  EXPECT_TRUE(near(s.at(10, 20), kBlack, 40));
+}
+
+// A border of half the picture leaves its corners no middle between them: the middle is filled
+// all the same, from the picture's centre line.
+TEST(InterfaceDrawing, APillIsFilledBetweenItsRoundEnds) {
+  Stage s;
+  s.image(s.box("Pill", 10, 20, 180, 40), "pill");
+  s.draw();
+  for (int x : {60, 100, 140}) EXPECT_TRUE(near(s.at(x, 40), {255, 255, 255})) << x;
   EXPECT_TRUE(near(s.at(10, 20), kBlack, 40));
 }
 
