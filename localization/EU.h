@@ -1,17 +1,10 @@
-// The English language button of the settings: stores the choice and rewrites the interface
-// texts at once (the level texts follow at the next load of the scene).
+// The English language button of the settings.
 #pragma once
 
-#include "localization/LocalizationManager.h"
+#include "localization/LanguageButton.h"
 
-class EU : public vx::Component {
+class EU : public LanguageButton {
   VX_COMPONENT(EU)
  public:
-  vx::CompRef<LocalizationManager> localizationManager;
-
-  void fields(vx::FieldVisitor& f) override { f("localizationManager", localizationManager); }
-  const vx::MethodList& methods() const override;
-  void check(vx::ComponentCheck& c) const override;
-
-  void ClickButton();
+  EU() : LanguageButton(1) {}
 };

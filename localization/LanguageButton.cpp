@@ -1,0 +1,23 @@
+#include "localization/LanguageButton.h"
+
+#include "engine/content/issues.h"
+#include "engine/core/engine.h"
+#include "engine/prefs/prefs.h"
+#include "game/keys.h"
+
+const vx::MethodList& LanguageButton::methods() const {
+  static const vx::MethodList m{vx::method("ClickButton", &LanguageButton::ClickButton)};
+  return m;
+}
+
+void LanguageButton::check(vx::ComponentCheck& c) const {
+  if (!localizationManager.rawBase()) c.error("localizationManager", "is not set");
+}
+
+void LanguageButton::ClickButton() {
+  LocalizationManager::localization = language_;
+  vx::Prefs& prefs = engine().prefs();
+  prefs.setInt(keys::Localization, language_);
+  prefs.flush();
+  if (LocalizationManager* m = localizationManager.get()) m->Lang();
+}
