@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Writes the scene "Game": content/Game.scene.json and content/scene/*.json.
 
+    tools/content/make_scene.py            write the files
+    tools/content/make_scene.py --check    exit 1, naming each file that is not what it would write
+    ... --root DIR                         another content folder (tests)
+
 The interface layout (panels, the level-map grid) is computed here, so this script is the place
 to change it; run it again after a change and commit both. Level files (content/levels/N.json)
 are written only when missing: once a level is built, its file is edited by hand.
@@ -10,6 +14,9 @@ Canvas units: a 1080 x 2340 portrait screen, origin at the bottom left, y up.
 import json
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import jsonfmt  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 LEVELS = 67
@@ -597,11 +604,12 @@ SOUNDS = {"success": "success.wav", "failure": "failure.wav", "tap": "tap.wav",
           "music": "music.wav"}
 
 
+# What main() would write, by path; --check compares it with the files instead of writing.
+OUT = {}
+
+
 def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    OUT[os.path.normpath(path)] = jsonfmt.dumps(data)
 
 
 def merge_names(path, names):
@@ -614,16 +622,54 @@ def merge_names(path, names):
     write(path, dict(sorted(have.items())))
 
 
-def main():
+def generate():
+    """Fills OUT with every file this script owns, in the form it writes them. Level files that
+    exist are edited by hand: they are only brought to the editable form."""
+    OUT.clear()
     write(os.path.join(ROOT, "Game.scene.json"),
           {"name": "Game", "files": ["scene/main.json", "levels/*.json"]})
     write(os.path.join(ROOT, "scene", "main.json"), main_scene())
     for i in range(LEVELS):
         p = os.path.join(ROOT, "levels", f"{i}.json")
-        if not os.path.exists(p):
+        if os.path.exists(p):
+            with open(p, encoding="utf-8") as f:
+                write(p, json.load(f))
+        else:
             write(p, level_file(i))
     merge_names(os.path.join(ROOT, "pictures.json"), PICTURES)
     merge_names(os.path.join(ROOT, "sounds.json"), SOUNDS)
+
+
+def stale():
+    """The files whose content differs from what generate() writes."""
+    out = []
+    for path, text in sorted(OUT.items()):
+        have = None
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                have = f.read()
+        if have != text:
+            out.append(path)
+    return out
+
+
+def main():
+    global ROOT
+    args = sys.argv[1:]
+    check = "--check" in args
+    if "--root" in args:
+        ROOT = args[args.index("--root") + 1]
+    generate()
+    if check:
+        bad = stale()
+        for path in bad:
+            print(f"{os.path.relpath(path, ROOT)}: differs from what tools/content/make_scene.py "
+                  "writes; run it and commit the result", file=sys.stderr)
+        sys.exit(1 if bad else 0)
+    for path, text in OUT.items():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
 
 
 if __name__ == "__main__":
