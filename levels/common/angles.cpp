@@ -1,5 +1,6 @@
 #include "levels/common/angles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace levels {
@@ -13,6 +14,12 @@ float snapQuarterUp(float degrees) {
   if (degrees <= 0) return 0;
   if (degrees <= 90) return 90;
   return 180;
+}
+
+float easeTurn(float from, float to, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  float d = std::remainder(to - from, 360.0f);  // -180..180
+  return from + d * t;
 }
 
 }  // namespace levels

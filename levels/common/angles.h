@@ -11,4 +11,8 @@ float angleToward(vx::Vec3 from, vx::Vec3 to);
 // A figure's turn snapped up to the end of its quarter: -90, 0, 90 or 180.
 float snapQuarterUp(float degrees);
 
+// A turn eased from `from` toward `to` by the fraction t (clamped to 0..1), the short way round:
+// the interpolation of two turns about the same axis.
+float easeTurn(float from, float to, float t);
+
 }  // namespace levels

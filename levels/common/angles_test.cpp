@@ -48,5 +48,25 @@ INSTANTIATE_TEST_SUITE_P(Shared, SharedAngleToward,
                                            Toward{{10, 0}, 45}, Toward{{0, -10}, -135},
                                            Toward{{5, -5, 9}, 0}));
 
+struct Ease {
+  float from, to, t, after;
+};
+std::ostream& operator<<(std::ostream& os, const Ease& c) {
+  return os << c.from << " to " << c.to << " by " << c.t;
+}
+
+class SharedEaseTurn : public ::testing::TestWithParam<Ease> {};
+
+// The fraction of the short way round; a fraction past 1 (a long frame) lands on the goal.
+TEST_P(SharedEaseTurn, GoesTheFractionOfTheShortWay) {
+  EXPECT_NEAR(easeTurn(GetParam().from, GetParam().to, GetParam().t), GetParam().after, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, SharedEaseTurn,
+                         ::testing::Values(Ease{0, 45, 0.5f, 22.5f}, Ease{0, 45, 0, 0},
+                                           Ease{0, 45, 1, 45}, Ease{0, 45, 3, 45},
+                                           Ease{0, 45, -1, 0}, Ease{90, 45, 0.5f, 67.5f},
+                                           Ease{-170, 170, 0.5f, -180}, Ease{350, 45, 1, 405}));
+
 }  // namespace
 }  // namespace levels
