@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio.h"
 #include "engine/content/loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -85,6 +86,26 @@ class LevelScene {
   std::shared_ptr<vx::GameObject> failure = std::make_shared<vx::GameObject>("Failure");
   std::vector<Spawn> spawns;
   std::function<void(const std::string&)> onSpawned;
+};
+
+// A sound output that writes "play <clip>" into a log (which can also take the spawns, so their
+// order shows). It must outlive the engine, which stops every voice as it goes.
+class SoundLog : public vx::AudioOut {
+ public:
+  explicit SoundLog(std::vector<std::string>& log) : log_(log) {}
+  int play(const std::string& clip, bool, float) override {
+    log_.push_back("play " + clip);
+    return static_cast<int>(log_.size());
+  }
+  void stop(int) override {}
+  bool playing(int) override { return false; }
+  void setVolume(int, float) override {}
+  void setGlobalVolume(float) override {}
+  float globalVolume() override { return 1; }
+  void stopAll() override {}
+
+ private:
+  std::vector<std::string>& log_;
 };
 
 // The issues the content checks report for a scene written as JSON (one file, "level.json").
