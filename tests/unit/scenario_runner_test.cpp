@@ -579,6 +579,30 @@ TEST_F(ScenarioRunnerTest, ExistsCountFieldEnabledAndMessagesFollowTheGame) {
       }));
 }
 
+// The touch dispatcher's messages to the fixture's Pad (a 3D box under the fingers).
+TEST_F(ScenarioRunnerTest, TouchMessagesAreCountedByReceiver) {
+  ScenarioResult r =
+      run("start\n"
+          "touch 0 down Pad\n"
+          "expect message Pad OnTouchDown 1\n"
+          "touch 0 move Pad\n"
+          "expect message Pad OnTouchStay 1\n"
+          "touch 1 down Pad\n"
+          "expect message Pad OnTouchDown 2\n"
+          "expect message Pad OnTouchStay 2\n"
+          "mark\n"
+          "touch 0 move 0,0\n"  // off the pad; finger 1 stays on it
+          "expect message Pad OnTouchExit 0\n"
+          "touch 1 up\n"
+          "expect message Pad OnTouchUp 1\n"
+          "frames 1\n"
+          "expect message Pad OnTouchExit 1\n"
+          "expect message Pad OnTouchStay since-mark 1\n"
+          "expect message Pad OnTouchExit 0\n");
+  EXPECT_EQ(r.failures,
+            (std::vector<std::string>{"t.scn:17: expected message OnTouchExit to Pad 0, got 1"}));
+}
+
 TEST_F(ScenarioRunnerTest, SinceMarkCountsFromTheLastMarkOfThisProcess) {
   ScenarioResult r =
       run("start\n"
