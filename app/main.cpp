@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/window.h"
+#include "engine/core/log.h"
 #include "platform/headless/scenario/scenario.h"
 #include "platform/host/game_host.h"
 #include "platform/render/asset_paths.h"
@@ -118,5 +119,7 @@ int main(int argc, char** argv) {
   paths.twemoji = o.art;
   vx::setAssetPaths(vx::findAssetPaths(paths, argv[0]));
   if (o.check) return vx::checkContent(content, std::cout);
+  if (std::string art = vx::missingArtWarning(vx::assetPaths()); !art.empty())
+    vx::Log::warning(art);
   return vx::runScenarioFiles(o.scenarios, content, o.prefs, std::cout);
 }
