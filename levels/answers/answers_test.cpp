@@ -1,5 +1,6 @@
-// The answer taps on a hand-built scene: which event each one takes, where the copy goes, the
-// success guard, and the extra effects of NoAnswerX and ButtNit.
+// The answer taps (AnswerTap and the classes the levels name) on a hand-built scene: which event
+// each one takes, where the copy goes, the success guard, and the extra effects of NoAnswerX and
+// ButtNit.
 #include <gtest/gtest.h>
 
 #include <ostream>
