@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/math/vec.h"
 #include "platform/host/game_host.h"
+#include "platform/host/sdl_input.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_keyboard.h"
 
@@ -50,8 +51,7 @@ class WebApp {
  private:
   WebApp() = default;
   void updateScreenSize();
-  void readEvents();
-  Vec2 mousePixels(int x, int y) const;
+  void readEvents(double nowSeconds);
   void pauseSound(bool paused);
 
   WebDevice device_;
@@ -59,6 +59,7 @@ class WebApp {
   std::unique_ptr<AudioOut> audio_;
   MixerAudio* mixer_ = nullptr;
   std::unique_ptr<GameHost> host_;
+  std::unique_ptr<SdlInput> input_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
