@@ -25,6 +25,7 @@
 #include "platform/host/sdl_input.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screen_capture.h"
+#include "platform/sdl/desktop_services.h"
 #include "platform/sdl/sdl_device.h"
 
 namespace vx {
@@ -124,6 +125,7 @@ class WindowGame {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<SdlDevice> device_;
+  DesktopServices services_;
   std::unique_ptr<MixerAudio> mixer_;
   std::unique_ptr<HeadlessAudio> silent_;
   std::unique_ptr<GameHost> host_;
@@ -278,7 +280,7 @@ int WindowGame::run() {
   mixer_ = MixerAudio::open(SoundCatalog::shared());
   if (!mixer_) silent_ = std::make_unique<HeadlessAudio>();
   AudioOut& audio = mixer_ ? static_cast<AudioOut&>(*mixer_) : *silent_;
-  host_ = std::make_unique<GameHost>(*device_, audio);
+  host_ = std::make_unique<GameHost>(*device_, audio, services_.services());
   ContentIssues issues;
   if (!host_->loadContent(paths.content, issues)) {
     std::fprintf(stderr, "vexlorn: the content has errors:\n%s", issues.show().c_str());

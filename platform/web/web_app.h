@@ -11,6 +11,7 @@
 #include "platform/host/sdl_input.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_keyboard.h"
+#include "platform/web/web_services.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -55,6 +56,7 @@ class WebApp {
   void pauseSound(bool paused);
 
   WebDevice device_;
+  WebServices services_;
   // The browser's sound through SDL2_mixer, or voices tracked in silence when it cannot open.
   std::unique_ptr<AudioOut> audio_;
   MixerAudio* mixer_ = nullptr;

@@ -103,7 +103,7 @@ bool WebApp::open() {
     audio_ = std::make_unique<HeadlessAudio>();
   }
   EM_ASM({ Module.vexlornPage.sound = UTF8ToString($0); }, sound);
-  host_ = std::make_unique<GameHost>(device_, *audio_);
+  host_ = std::make_unique<GameHost>(device_, *audio_, services_.services());
   ContentIssues issues;
   if (!host_->loadContent(paths.content, issues)) {
     fail("the game's content cannot be loaded:\n" + issues.show());
