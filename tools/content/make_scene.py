@@ -368,6 +368,7 @@ def shop_children():
         ], active=True, color=WHITE))
     rows.append(panel("NoAds", at(0, -120, 900, 170), [
         image("Icon", "no_ads", at(-350, 0, 110, 110), raycast=False),
+        text("Amount", "+30", 64, at(-170, 0, 220, 120), color=GREEN),
         button("BuyButton", "2.99 $", at(230, 0, 360, 130), [], color=ACCENT, size=50),
     ], active=True, color=WHITE))
     rows.append(text("Caption", "coins", 48, at(-170, 800, 300, 70)))
@@ -437,8 +438,14 @@ def service_dialogs():
     ])
     offer = dialog("SpecialOffer", text("Title", "Special offer", 68, at(0, 380, 800, 120),
                                         color=ACCENT), [
-        image("Icon", "gift", at(0, 150, 240, 240), raycast=False),
-        text("Price", "4.99 / 2.99 $", 64, at(0, -80, 780, 120), color=GREEN),
+        image("Icon", "gift", at(0, 170, 220, 220), raycast=False),
+        # What the bundle gives: thirty hints and no more adverts.
+        image("Bulb", "bulb", at(-200, -10, 100, 100), raycast=False),
+        text("Amount", "+30", 64, at(-60, -10, 160, 100), color=GREEN),
+        image("NoAds", "no_ads", at(150, -10, 100, 100), raycast=False),
+        # The price is the bundle's buy button.
+        button("BuyButton", "", at(0, -250, 640, 160), [], color=GREEN),
+        text("Price", "4.99 / 2.99 $", 60, at(0, -245, 600, 120), color=WHITE),
         button("CloseButton", "", at(380, 420, 110, 110), [call("Offer", "ButtonCloseSpecialOffer")],
                color=INK, icon="close"),
     ])
