@@ -33,11 +33,11 @@ class Calendar {
     labels.clear();
     icons.clear();
     cells.clear();
-    auto bon = std::make_shared<DayBon>();
-    bon->_lock = {"lock"};
-    bon->_yes = {"yes"};
-    bon->_fon = {"fon"};
-    bon->_fonNo = {"fonNo"};
+    auto made = std::make_shared<DayBon>();
+    made->_lock = {"lock"};
+    made->_yes = {"yes"};
+    made->_fon = {"fon"};
+    made->_fonNo = {"fonNo"};
     for (int i = 0; i < DayBon::kDays; ++i) {
       vx::GameObject* label = phone.e.createObject("Label" + std::to_string(i));
       label->setActive(false);
@@ -48,15 +48,15 @@ class Calendar {
       vx::Image* cell = phone.e.createObject("Cell" + std::to_string(i))->addComponent<vx::Image>();
       cell->picture = {"fonNo"};
       cells.push_back(cell);
-      bon->_textReceive.push_back(label);
-      bon->spriteReceiptStatus.items.emplace_back(icon);
-      bon->spriteReceiptStatusFon.items.emplace_back(cell);
+      made->_textReceive.push_back(label);
+      made->spriteReceiptStatus.items.emplace_back(icon);
+      made->spriteReceiptStatusFon.items.emplace_back(cell);
     }
-    phone.e.createObject("DayBon")->addComponent(bon);
+    phone.e.createObject("DayBon")->addComponent(made);
     auto poll = std::make_shared<Updater>();
-    poll->dayBon = bon.get();
+    poll->dayBon = made.get();
     phone.e.createObject("Updater")->addComponent(poll);
-    this->bon = bon.get();
+    bon = made.get();
     phone.frame();
   }
   void press(int day) {

@@ -23,7 +23,7 @@ class Offer {
     for (const auto& root : phone.e.roots()) old.push_back(root.get());
     for (vx::GameObject* o : old) phone.e.destroy(o);
     phone.frame();
-    auto offer = std::make_shared<SpecialOffer>();
+    auto made = std::make_shared<SpecialOffer>();
     panel = phone.e.createObject("Panel");
     panel->setActive(false);
     reopen = phone.e.createObject("Reopen");
@@ -34,14 +34,14 @@ class Offer {
     group = phone.e.createObject("Group")->addComponent<vx::RectTransform>();
     group->anchoredPosition = {0, 600};
     timerText = phone.e.createObject("Timer")->addComponent<vx::Text>();
-    offer->_panelSpecialOffer = panel;
-    offer->_buttonSpecialOffer1 = reopen;
-    offer->_buttonSpecialOffer2 = second;
-    offer->_allLevels = map;
-    offer->_buttonAllDown = group;
-    offer->textTimer = timerText;
-    phone.e.createObject("SpecialOffer")->addComponent(offer);
-    this->offer = offer.get();
+    made->_panelSpecialOffer = panel;
+    made->_buttonSpecialOffer1 = reopen;
+    made->_buttonSpecialOffer2 = second;
+    made->_allLevels = map;
+    made->_buttonAllDown = group;
+    made->textTimer = timerText;
+    phone.e.createObject("SpecialOffer")->addComponent(made);
+    offer = made.get();
     phone.frame();
   }
   void frames(int n, float dt = 1.0f / 60) {
