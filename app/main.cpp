@@ -98,12 +98,6 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
 
 }  // namespace
 
-// Replaced by the window backend's definition when that is built in.
-__attribute__((weak)) int runWindow(int, char**) {
-  std::fprintf(stderr, "vexlorn: the window backend is not built yet; use --headless\n");
-  return 2;
-}
-
 int main(int argc, char** argv) {
   if (!windowless(argc, argv)) return runWindow(argc, argv);
   Options o;

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/transient.h"
 #include "engine/ui/text.h"
-#include "engine/ui/transient.h"
 #include "engine/ui/ui_element.h"
 
 namespace vx {

@@ -2,6 +2,7 @@
 // store's file, the life of a process, targets, pointer, fingers and interface buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -748,6 +749,37 @@ TEST_F(ScenarioRunnerTest, TargetForms) {
     EXPECT_NEAR(at.y, p.at.y, 0.01) << p.text;
   }
   host.quit();
+}
+
+// The content check: the registered classes no content file uses are one warning, not a failure;
+// content that does not load gets no such list.
+TEST(ContentCheck, UnusedClassesAreAWarningThatDoesNotFail) {
+  std::ostringstream out;
+  EXPECT_EQ(checkContent(plainScene(), out), 0) << out.str();
+  const std::string prefix =
+      "Game.scene.json: warning: registered component classes that no content file uses: ";
+  std::istringstream lines(out.str());
+  std::vector<std::string> unused;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    std::istringstream list(line.substr(prefix.size()));
+    for (std::string name; std::getline(list, name, ',');)
+      unused.push_back(name.substr(name.find_first_not_of(' ')));
+  }
+  auto has = [&](const char* name) {
+    return std::find(unused.begin(), unused.end(), name) != unused.end();
+  };
+  // The fixture carries a panel toggle and interface parts, no answer taps and no probe.
+  EXPECT_TRUE(has("Lot")) << out.str();
+  EXPECT_TRUE(has("ScenarioProbe")) << out.str();
+  EXPECT_FALSE(has("PanelToggle")) << out.str();
+  EXPECT_FALSE(has("Button")) << out.str();
+
+  TempDir broken;
+  broken.file("Game.scene.json", R"({"name": "Game", "files": ["missing.json"]})");
+  std::ostringstream brokenOut;
+  EXPECT_EQ(checkContent(broken.path.string(), brokenOut), 1);
+  EXPECT_EQ(brokenOut.str().find("no content file uses"), std::string::npos) << brokenOut.str();
 }
 
 }  // namespace
