@@ -249,6 +249,18 @@ TEST_F(ScenarioRunnerTest, EveryFileIsOneTestWithOneClosingLine) {
   EXPECT_NE(out.str().find("0 passed, 1 failed\n"), std::string::npos);
 }
 
+TEST_F(ScenarioRunnerTest, RelativeScreenshotsGoToTheScreenshotFolder) {
+  TempDir dir;
+  std::string absolute = (dir.path / "elsewhere" / "b.png").string();
+  ScenarioRunner runner(probeScene());
+  runner.setScreenshotDir((dir.path / "shots").string());
+  ScenarioResult r =
+      runner.runText("t.scn", "start\nscreenshot ru/a.png\nscreenshot " + absolute + "\n");
+  EXPECT_TRUE(r.passed()) << joined(r);
+  EXPECT_TRUE(fs::exists(dir.path / "shots" / "ru" / "a.png"));
+  EXPECT_TRUE(fs::exists(absolute));
+}
+
 TEST_F(ScenarioRunnerTest, PrefsCommandsEditTheStoresFile) {
   TempDir dir;
   std::string store = (dir.path / "prefs.json").string();

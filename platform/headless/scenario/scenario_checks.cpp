@@ -46,6 +46,25 @@ const Text* textOf(const GameObject& o) {
   return o.getComponentInChildren<Text>();
 }
 
+// The component's field `field`, or its element `index` (from 0; -1 for the whole field), as
+// `name` (Class.field[N]) reads; false with the reason when there is no such field or element.
+bool fieldValue(Component& c, const std::string& field, long long index, const std::string& name,
+                FieldValue& out, std::string& error) {
+  if (!readField(c, field, out)) {
+    error = std::string(c.typeName()) + " has no field \"" + field + "\"";
+    return false;
+  }
+  if (index < 0) return true;
+  FieldValue item;
+  if (!out.element(static_cast<size_t>(index), item)) {
+    error = name + ": " + c.typeName() + "." + field + " is not a list with an element " +
+            std::to_string(index);
+    return false;
+  }
+  out = item;
+  return true;
+}
+
 }  // namespace
 
 void ScenarioSession::cmdExpect(const Words& w) {
@@ -238,18 +257,9 @@ void ScenarioSession::expectSprite(const Words& w) {
       return;
     }
     FieldValue v;
-    if (!readField(*c, field, v)) {
-      fail(cls + " has no field \"" + field + "\"");
+    if (!fieldValue(*c, field, index, want, v, error)) {
+      fail(error);
       return;
-    }
-    if (index >= 0) {
-      FieldValue item;
-      if (!v.element(static_cast<size_t>(index), item)) {
-        fail(want + ": " + cls + "." + field + " is not a list with an element " +
-             std::to_string(index));
-        return;
-      }
-      v = item;
     }
     if (v.kind != FieldValue::Kind::Picture) {
       fail(want + " is " + FieldValue::aKind(v.kind) + ", not a picture");
@@ -388,18 +398,10 @@ void ScenarioSession::expectField(const Words& w) {
   Component* c;
   if (!componentOf(w[2], cls, "expect field", c)) return;
   FieldValue v;
-  if (!readField(*c, field, v)) {
-    fail(cls + " has no field \"" + field + "\"");
+  std::string error;
+  if (!fieldValue(*c, field, index, name, v, error)) {
+    fail(error);
     return;
-  }
-  if (index >= 0) {
-    FieldValue item;
-    if (!v.element(static_cast<size_t>(index), item)) {
-      fail(name + ": " + cls + "." + field + " is not a list with an element " +
-           std::to_string(index));
-      return;
-    }
-    v = item;
   }
   const Word& want = w[4];
   bool same;

@@ -408,7 +408,9 @@ void ScenarioSession::cmdMark(const Words& w) {
 void ScenarioSession::cmdScreenshot(const Words& w) {
   if (!usage(w, 2, 2, "screenshot FILE") || !needProcess("screenshot")) return;
   std::string error;
-  if (!captureScreenshot(host_.engine(), w[1].text, error)) fail("screenshot: " + error);
+  fs::path file(w[1].text);
+  if (file.is_relative() && !screenshotDir_.empty()) file = fs::path(screenshotDir_) / file;
+  if (!captureScreenshot(host_.engine(), file.string(), error)) fail("screenshot: " + error);
 }
 
 }  // namespace vx

@@ -31,6 +31,7 @@ class ScenarioSession {
   ScenarioSession& operator=(const ScenarioSession&) = delete;
 
   void runLine(int number, const std::string& line);
+  void setScreenshotDir(std::string dir) { screenshotDir_ = std::move(dir); }
   // Ends the game if it still runs (normally, as a player closing it).
   void finish();
   ScenarioResult& result() { return result_; }
@@ -133,6 +134,7 @@ class ScenarioSession {
   TargetFinder targets_;
 
   std::string tempDir_;  // removed at the end when the store's file is ours
+  std::string screenshotDir_;
   PrefsFile prefsFile_;
 
   float dt_ = 1.0f / 60;
