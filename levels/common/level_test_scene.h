@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 
 namespace levels::test {
@@ -59,6 +60,26 @@ class LevelScene {
     vx::GameObject* o = e.createObject(name);
     o->setPosition(at);
     add<vx::BoxCollider2D>(o, [&](vx::BoxCollider2D& b) { b.size = size; });
+    return o;
+  }
+
+  // What the player drags onto trigger areas: a tagged card on a kinematic body, moved by its
+  // transform.
+  vx::GameObject* carried(const std::string& tag, vx::Vec3 at, vx::Vec2 size) {
+    vx::GameObject* o = card(tag, at, size);
+    o->setTag(tag);
+    add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
+    return o;
+  }
+  // A trigger area of the given size at a world point, under a parent if one is given.
+  vx::GameObject* area(const std::string& name, vx::Vec3 at, vx::Vec2 size,
+                       vx::GameObject* parent = nullptr) {
+    vx::GameObject* o = e.createObject(name, parent);
+    o->setPosition(at);
+    add<vx::BoxCollider2D>(o, [&](vx::BoxCollider2D& b) {
+      b.size = size;
+      b.isTrigger = true;
+    });
     return o;
   }
 

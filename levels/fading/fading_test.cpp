@@ -14,22 +14,15 @@ namespace {
 
 struct CandleScene : LevelScene {
   CandleScene() {
-    flame = card("Flame", {0, 14}, {8, 12});
+    flame = area("Flame", {0, 14}, {8, 12});
     picture = add<vx::SpriteRenderer>(flame);
     fade = add<Prozrachnost>(flame, [&](Prozrachnost& p) {
       p._prefabTrue = success.get();
       p._prefabFalse = failure.get();
       p._spriteRenderer = picture;
     });
-    flame->getComponent<vx::BoxCollider2D>()->isTrigger = true;
   }
-  // A tool the player drags: a collider on a kinematic body, moved by its transform.
-  vx::GameObject* tool(const std::string& tag, vx::Vec3 at) {
-    vx::GameObject* o = card(tag, at, {8, 8});
-    o->setTag(tag);
-    add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
-    return o;
-  }
+  vx::GameObject* tool(const std::string& tag, vx::Vec3 at) { return carried(tag, at, {8, 8}); }
   void moveTool(vx::GameObject* o, vx::Vec3 to) {
     o->setPosition(to);
     frames(3);

@@ -14,8 +14,7 @@ namespace {
 
 struct FrogScene : LevelScene {
   FrogScene() {
-    frog = card("Frog", {0, 5}, {24, 22});
-    frog->getComponent<vx::BoxCollider2D>()->isTrigger = true;
+    frog = area("Frog", {0, 5}, {24, 22});
     picture = add<vx::SpriteRenderer>(frog, [](vx::SpriteRenderer& r) { r.picture = {"blue"}; });
     pot = paint("Yellow", {25, -42});
     colour = add<ColorGreen>(frog, [&](ColorGreen& c) {
@@ -35,13 +34,7 @@ struct FrogScene : LevelScene {
     });
     frame();
   }
-  // A paint pot the player drags: a collider on a kinematic body.
-  vx::GameObject* paint(const std::string& tag, vx::Vec3 at) {
-    vx::GameObject* o = card("Pot " + tag, at, {8, 8});
-    o->setTag(tag);
-    add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
-    return o;
-  }
+  vx::GameObject* paint(const std::string& tag, vx::Vec3 at) { return carried(tag, at, {8, 8}); }
   void bring(vx::GameObject* o) {
     o->setPosition({2, 3});
     frames(3);

@@ -15,8 +15,7 @@ namespace {
 
 struct LockScene : LevelScene {
   LockScene() {
-    vx::GameObject* o = card("Lock", {0, 12}, {20, 20});
-    o->getComponent<vx::BoxCollider2D>()->isTrigger = true;
+    vx::GameObject* o = area("Lock", {0, 12}, {20, 20});
     picture = add<vx::SpriteRenderer>(o, [](vx::SpriteRenderer& r) { r.picture = {"locked"}; });
     lock = add<LockDoor>(o, [&](LockDoor& l) {
       l._unlock = {"open"};
@@ -26,10 +25,7 @@ struct LockScene : LevelScene {
     });
     float x = -30;
     for (const char* tag : {"MK1", "MK2", "GoldKey"}) {
-      vx::GameObject* k = card(tag, {x, -45}, {6, 6});
-      k->setTag(tag);
-      add<vx::Rigidbody2D>(k, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
-      keys[tag] = k;
+      keys[tag] = carried(tag, {x, -45}, {6, 6});
       x += 30;
     }
     e.input().mouseMove(screen({4, 10}));

@@ -17,31 +17,20 @@ struct ScrollScene : LevelScene {
     open = e.createObject("UrovenNiz");
     open->setActive(false);
     hint = e.createObject("Coort", open);
-    vx::GameObject* edge = area("Edge", {0, -50}, nullptr);
+    vx::GameObject* edge = area("Edge", {0, -50}, {10, 10});
     add<DestrRoll>(edge, [&](DestrRoll& d) {
       d.Roll = roll;
       d.UrovenNiz = open;
     });
-    vx::GameObject* spot = area("Spot", {0, 20}, open);
+    vx::GameObject* spot = area("Spot", {0, 20}, {10, 10}, open);
     win = add<WinGameNin>(spot, [&](WinGameNin& w) {
       w.Coort = hint;
       w._prefabTrue = success.get();
     });
     frame();
   }
-  vx::GameObject* area(const std::string& name, vx::Vec3 at, vx::GameObject* parent) {
-    vx::GameObject* o = e.createObject(name, parent);
-    o->setPosition(at);
-    add<vx::BoxCollider2D>(o, [](vx::BoxCollider2D& b) {
-      b.size = {10, 10};
-      b.isTrigger = true;
-    });
-    return o;
-  }
   vx::GameObject* body(const std::string& tag, vx::Vec3 at) {
-    vx::GameObject* o = card(tag, at, {4, 4});
-    o->setTag(tag);
-    add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
+    vx::GameObject* o = carried(tag, at, {4, 4});
     frame();
     return o;
   }

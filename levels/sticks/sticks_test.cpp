@@ -22,21 +22,15 @@ struct MatchScene : LevelScene {
     nineMatch = match("Stick", {-30, 20});
     middleMatch = match("", {0, 15});
     add<SticksMovement>(middleMatch);
-    rim = area("wall", {0, -40}, {40, 16});
-    tray = area("", {0, -40}, {30, 10});
+    rim = taggedArea("wall", {0, -40}, {40, 16});
+    tray = taggedArea("", {0, -40}, {30, 10});
     add<DeleteStick>(tray, [&](DeleteStick& d) { d.parent = nineMatch; });
     frame();
   }
-  vx::GameObject* match(const std::string& tag, vx::Vec3 at) {
-    vx::GameObject* o = card("Match " + tag, at, {2, 8});
+  vx::GameObject* match(const std::string& tag, vx::Vec3 at) { return carried(tag, at, {2, 8}); }
+  vx::GameObject* taggedArea(const std::string& tag, vx::Vec3 at, vx::Vec2 size) {
+    vx::GameObject* o = area("Area " + tag, at, size);
     o->setTag(tag);
-    add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
-    return o;
-  }
-  vx::GameObject* area(const std::string& tag, vx::Vec3 at, vx::Vec2 size) {
-    vx::GameObject* o = card("Area " + tag, at, size);
-    o->setTag(tag);
-    o->getComponent<vx::BoxCollider2D>()->isTrigger = true;
     return o;
   }
   void put(vx::GameObject* o, vx::Vec3 at) {
