@@ -1,8 +1,10 @@
 #include "levels/fruit/SplitMolekula.h"
 
 #include "engine/content/issues.h"
+#include "engine/core/object.h"
 #include "levels/common/content_checks.h"
 #include "levels/common/pointer_world.h"
+#include "levels/fruit/Fruit.h"
 
 VX_REGISTER_COMPONENT(SplitMolekula);
 
@@ -26,6 +28,11 @@ void SplitMolekula::check(vx::ComponentCheck& c) const {
     if (!refs[i]->rawBase()) c.error(names[i], level + ": not set, the salad could never be ready");
     if (cuts[i]->name.empty())
       c.error(cutNames[i], level + ": not set, the salad could never be ready");
+    const vx::Component* picture = refs[i]->rawBase();
+    const Fruit* fruit = picture ? picture->gameObject().getComponent<Fruit>() : nullptr;
+    if (fruit && fruit->cut != *cuts[i])
+      c.error(cutNames[i],
+              level + ": not the " + names[i] + "'s cut picture, the salad could never be ready");
   }
 }
 

@@ -109,3 +109,41 @@ TEST(FruitSlide, CutFruitSlidesIntoTheBowlInScaledTime) {
 
 }  // namespace
 }  // namespace levels::test
+
+namespace levels::test {
+namespace {
+
+// The salad watches for the very pictures the fruits are cut to.
+TEST(FruitSaladContent, CutPicturesMustBeTheFruitsOwn) {
+  auto salad = [](const char* bananaCut) {
+    auto fruit = [](const char* name, const char* cut) {
+      return nlohmann::json{{"name", name},
+                            {"components",
+                             {{{"type", "SpriteRenderer"}},
+                              {{"type", "Fruit"},
+                               {"_spriteRenderer", std::string("Levels/14/") + name},
+                               {"cut", cut}}}}};
+    };
+    nlohmann::json judge = {{"name", "Salad"},
+                            {"components",
+                             {{{"type", "SplitMolekula"},
+                               {"appleCut", "apple_cut"},
+                               {"bananaCut", bananaCut},
+                               {"orangeCut", "orange_cut"},
+                               {"apple", "Levels/14/Apple"},
+                               {"banana", "Levels/14/Banana"},
+                               {"orange", "Levels/14/Orange"},
+                               {"_prefabTrue", "@Success"}}}}};
+    return issueLines(
+        checkScene(levelFile("14", {fruit("Apple", "apple_cut"), fruit("Banana", "banana_cut"),
+                                    fruit("Orange", "orange_cut"), judge})),
+        "Levels/14/Salad");
+  };
+  EXPECT_EQ(salad("banana_cut"), std::vector<std::string>{});
+  EXPECT_EQ(salad("apple_cut"),
+            std::vector<std::string>{"error bananaCut: level 14: not the banana's cut picture, "
+                                     "the salad could never be ready"});
+}
+
+}  // namespace
+}  // namespace levels::test

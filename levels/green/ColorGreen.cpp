@@ -15,6 +15,13 @@ void ColorGreen::check(vx::ComponentCheck& c) const {
     c.error("spriteRenderer", level + ": not set, the object could not turn green");
 }
 
+bool ColorGreen::sameGreen(const vx::GameObject& o, const vx::CompRef<vx::SpriteRenderer>& renderer,
+                           const vx::Picture& green) {
+  const ColorGreen* colour = o.getComponent<ColorGreen>();
+  return !colour ||
+         (colour->Green == green && colour->spriteRenderer.rawBase() == renderer.rawBase());
+}
+
 void ColorGreen::onTriggerEnter2D(vx::Collider2D& other) {
   if (other.gameObject().tag() != "Yellow") return;
   if (vx::SpriteRenderer* picture = spriteRenderer.get()) picture->picture = Green;

@@ -20,4 +20,9 @@ class ColorGreen : public vx::Component {
   }
   void check(vx::ComponentCheck& c) const override;
   void onTriggerEnter2D(vx::Collider2D& other) override;
+
+  // The scripts that judge the tap must watch the picture this one paints: true when the
+  // object has no ColorGreen, or its renderer and green picture are these.
+  static bool sameGreen(const vx::GameObject& o, const vx::CompRef<vx::SpriteRenderer>& renderer,
+                        const vx::Picture& green);
 };

@@ -1,8 +1,10 @@
 #include "levels/green/GreenWin.h"
 
 #include "engine/content/issues.h"
+#include "engine/core/object.h"
 #include "levels/common/content_checks.h"
 #include "levels/common/pointer_world.h"
+#include "levels/green/ColorGreen.h"
 
 VX_REGISTER_COMPONENT(GreenWin);
 
@@ -12,6 +14,9 @@ void GreenWin::check(vx::ComponentCheck& c) const {
   if (Green.name.empty()) c.error("Green", level + ": not set, the level could not be won");
   if (!spriteRenderer.rawBase())
     c.error("spriteRenderer", level + ": not set, the level could not be won");
+  if (!ColorGreen::sameGreen(gameObject(), spriteRenderer, Green))
+    c.error("Green",
+            level + ": not the picture and renderer ColorGreen paints, the level could not be won");
 }
 
 void GreenWin::onPointerDown() {

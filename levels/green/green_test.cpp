@@ -103,3 +103,38 @@ TEST(GreenFrog, OtherBodiesLeaveItBlue) {
 
 }  // namespace
 }  // namespace levels::test
+
+namespace levels::test {
+namespace {
+
+// The three scripts must watch one picture: a judge that names another renderer or another
+// green picture could never see the frog painted.
+TEST(GreenFrogContent, JudgesMustNameThePictureColorGreenPaints) {
+  auto frog = [](const char* winGreen, const char* failRenderer) {
+    nlohmann::json f = {
+        {"name", "Frog"},
+        {"components",
+         {{{"type", "SpriteRenderer"}},
+          {{"type", "ColorGreen"}, {"Green", "frog"}, {"spriteRenderer", "Levels/10/Frog"}},
+          {{"type", "GreenWin"},
+           {"spriteRenderer", "Levels/10/Frog"},
+           {"Green", winGreen},
+           {"_prefabTrue", "@Success"}},
+          {{"type", "NoWinThisIsNotGreen"},
+           {"spriteRenderer", failRenderer},
+           {"green", "frog"},
+           {"_prefabFalse", "@Failure"}}}}};
+    nlohmann::json other = {{"name", "Pond"}, {"components", {{{"type", "SpriteRenderer"}}}}};
+    return issueLines(checkScene(levelFile("10", {f, other})), "Levels/10/Frog");
+  };
+  EXPECT_EQ(frog("frog", "Levels/10/Frog"), std::vector<std::string>{});
+  EXPECT_EQ(frog("frog_blue", "Levels/10/Frog"),
+            std::vector<std::string>{"error Green: level 10: not the picture and renderer "
+                                     "ColorGreen paints, the level could not be won"});
+  EXPECT_EQ(frog("frog", "Levels/10/Pond"),
+            std::vector<std::string>{"error green: level 10: not the picture and renderer "
+                                     "ColorGreen paints, every tap would fail"});
+}
+
+}  // namespace
+}  // namespace levels::test
