@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "levels/common/content_checks.h"
 #include "levels/common/pointer_world.h"
+#include "levels/shared/ResizerObject.h"
 
 VX_REGISTER_COMPONENT(WinTach);
 
@@ -22,6 +23,11 @@ void WinTach::check(vx::ComponentCheck& c) const {
     c.error("spriteRendererLamp", level + ": not set, the lamp would not light");
   if (!spriteRendererKey.rawBase())
     c.error("spriteRendererKey", level + ": not set, the switch would not show its state");
+  // A pinch that stops (target) or is clamped (zoomMax) below twice the size never makes it work.
+  if (const ResizerObject* pinch = gameObject().getComponent<ResizerObject>())
+    if (pinch->zoomMax < 2 || pinch->target < 2)
+      c.error("ResizerObject",
+              level + ": the switch's ResizerObject stops below scale 2, it could never work");
 }
 
 bool WinTach::bigEnough() const {

@@ -91,3 +91,32 @@ TEST(LampSwitch, OnlyAPressOnTheSwitchToggles) {
 
 }  // namespace
 }  // namespace levels::test
+
+namespace levels::test {
+namespace {
+
+// The pinch on the switch must be able to take it to scale 2.
+TEST(LampSwitchContent, APinchThatStopsBelowTwiceTheSizeIsAnError) {
+  auto issues = [](float zoomMax, float target) {
+    nlohmann::json sw = {
+        {"name", "Switch"},
+        {"components",
+         {{{"type", "SpriteRenderer"}},
+          {{"type", "WinTach"},
+           {"_prefabTrue", "@Success"},
+           {"spriteRendererLamp", "Levels/16/Switch"},
+           {"spriteRendererKey", "Levels/16/Switch"}},
+          {{"type", "ResizerObject"}, {"zoomMin", 1}, {"zoomMax", zoomMax}, {"target", target}}}}};
+    return issueLines(checkScene(levelFile("16", nlohmann::json::array({sw}))), "Levels/16/Switch");
+  };
+  const std::vector<std::string> never{
+      "error ResizerObject: level 16: the switch's ResizerObject stops below scale 2, it could "
+      "never work"};
+  EXPECT_EQ(issues(2.5f, 2.2f), std::vector<std::string>{});
+  EXPECT_EQ(issues(2, 2), std::vector<std::string>{});
+  EXPECT_EQ(issues(1.9f, 1.9f), never);
+  EXPECT_EQ(issues(2.5f, 1.8f), never);
+}
+
+}  // namespace
+}  // namespace levels::test
