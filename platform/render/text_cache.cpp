@@ -24,7 +24,8 @@ std::vector<Uint32> codePoints(const std::string& s) {
       continue;
     }
     const size_t n = static_cast<size_t>(more);
-    Uint32 cp = n == 0 ? c : c & (0x3f >> n);
+    const Uint32 first = c;
+    Uint32 cp = n == 0 ? first : first & (0x3fu >> n);
     for (size_t k = 1; k <= n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
     out.push_back(cp);
     i += n + 1;
