@@ -29,6 +29,10 @@ class Physics2D;
 class PointerDispatcher;
 class Camera;
 class AdService;
+class PurchaseService;
+class ShareService;
+class LinkService;
+struct Services;
 
 // A scene as data: its objects, built once from the content files, and its templates. Loading
 // the scene copies these objects into the running scene.
@@ -49,9 +53,18 @@ class Engine {
   void setPrefs(Prefs* p) { prefs_ = p; }
   void setDevice(Device* d) { device_ = d; }
   void setAudio(AudioOut* a) { audio_ = a; }
-  // The advertising service; without one, a service that shows nothing.
+  // The platform's service providers (engine/device/services.h); each one missing is one that
+  // offers nothing: no advert is ever ready, every purchase fails as unavailable, a share or an
+  // address opened only leaves a log line.
+  void setServices(const Services& s);
   void setAds(AdService* a) { ads_ = a; }
+  void setPurchases(PurchaseService* p) { purchases_ = p; }
+  void setSharing(ShareService* s) { sharing_ = s; }
+  void setLinks(LinkService* l) { links_ = l; }
   AdService& ads() const;
+  PurchaseService& purchases() const;
+  ShareService& sharing() const;
+  LinkService& links() const;
   Prefs& prefs() const { return *prefs_; }
   Device& device() const { return *device_; }
   AudioOut& audio() const { return *audio_; }
@@ -124,6 +137,9 @@ class Engine {
   std::function<void()> onDraw;
   // Called after every spawn of a copy (not for scene loads): the original and its copy.
   std::function<void(GameObject& original, GameObject& copy)> onSpawn;
+  // Called for every message that reaches a live object, before its components take it
+  // (whether or not one of them has that method).
+  std::function<void(GameObject& receiver, std::string_view method)> onMessage;
   // The application was paused or resumed (phones end paused apps without warning).
   void applicationPause(bool paused);
 
@@ -198,6 +214,12 @@ class Engine {
   Device* device_ = nullptr;
   AudioOut* audio_ = nullptr;
   AdService* ads_ = nullptr;
+  PurchaseService* purchases_ = nullptr;
+  ShareService* sharing_ = nullptr;
+  LinkService* links_ = nullptr;
+  // What stands in for a missing provider; the engine's own, so handlers set on one die with it.
+  struct NoServices;
+  std::unique_ptr<NoServices> none_;
 
   std::map<std::string, std::shared_ptr<const SceneDef>> scenes_;
   std::string requestedScene_;

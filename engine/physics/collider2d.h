@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/physics/no_copy.h"
+#include "engine/core/transient.h"
 
 namespace vx {
 
@@ -56,7 +56,7 @@ class Collider2D : public Component {
   friend class Physics2D;
   // The collider's number in the physics world, kept in its fixture's user data (a uintptr_t);
   // 0: not in the physics world.
-  NoCopy<std::uintptr_t> physicsId_;
+  Transient<std::uintptr_t> physicsId_;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -33,7 +33,7 @@ ScenarioSession::ScenarioSession(std::string name, const std::string& contentDir
                                  const std::string& prefsPath, std::ostream* out)
     : name_(std::move(name)),
       out_(out),
-      host_(device_, audio_),
+      host_(device_, audio_, services_.services()),
       targets_(host_.engine()),
       tempDir_(prefsPath.empty() ? makeTempDir() : std::string()),
       prefsFile_(prefsPath.empty() ? (fs::path(tempDir_) / "prefs.json").string() : prefsPath) {
@@ -55,6 +55,9 @@ ScenarioSession::ScenarioSession(std::string name, const std::string& contentDir
   host_.engine().onSpawn = [this, before](GameObject& original, GameObject& copy) {
     if (before) before(original, copy);
     countSpawn(original);
+  };
+  host_.engine().onMessage = [this](GameObject& receiver, std::string_view method) {
+    messages_.push_back({receiver.weak_from_this(), std::string(method)});
   };
 }
 
@@ -138,7 +141,11 @@ void ScenarioSession::dispatch(const Words& w) {
       {"tilt", &ScenarioSession::cmdTilt},
       {"click", &ScenarioSession::cmdClick},
       {"type", &ScenarioSession::cmdType},
+      {"clear", &ScenarioSession::cmdClear},
+      {"mark", &ScenarioSession::cmdMark},
       {"signal", &ScenarioSession::cmdSignal},
+      {"ads", &ScenarioSession::cmdAds},
+      {"iap", &ScenarioSession::cmdIap},
       {"expect", &ScenarioSession::cmdExpect},
       {"screenshot", &ScenarioSession::cmdScreenshot},
   };
@@ -146,11 +153,6 @@ void ScenarioSession::dispatch(const Words& w) {
   if (!w[0].quoted) {
     if (auto it = commands.find(name); it != commands.end()) {
       (this->*(it->second))(w);
-      return;
-    }
-    // The advertising and purchase providers arrive with those services.
-    if (name == "ads" || name == "iap") {
-      fail("not available yet: " + name);
       return;
     }
   }
@@ -331,11 +333,14 @@ void ScenarioSession::cmdStart(const Words& w) {
   }
   if (host_.running()) host_.kill();
   device_.resetRecords();
+  services_.resetRecords();
   device_.language = language_;
   device_.screen = screen_;
   audio_.resetRecords();
   Log::clear();
   successMarkers_ = failureMarkers_ = 0;
+  messages_.clear();
+  mark_ = Mark{};
   pointerHeld_ = false;
   fingers_.clear();
   // The first frame of the new process.
@@ -389,10 +394,23 @@ void ScenarioSession::cmdSignal(const Words& w) {
   host_.engine().instantiate(*original, Vec3{0, 0, 0}, 0, nullptr);
 }
 
+void ScenarioSession::cmdMark(const Words& w) {
+  if (!usage(w, 1, 1, "mark") || !needProcess("mark")) return;
+  mark_.set = true;
+  mark_.success = successMarkers_;
+  mark_.failure = failureMarkers_;
+  mark_.loads = host_.engine().sceneLoads();
+  mark_.vibrations = device_.vibrations;
+  mark_.sounds = audio_.started.size();
+  mark_.messages = messages_.size();
+}
+
 void ScenarioSession::cmdScreenshot(const Words& w) {
   if (!usage(w, 2, 2, "screenshot FILE") || !needProcess("screenshot")) return;
   std::string error;
-  if (!captureScreenshot(host_.engine(), w[1].text, error)) fail("screenshot: " + error);
+  fs::path file(w[1].text);
+  if (file.is_relative() && !screenshotDir_.empty()) file = fs::path(screenshotDir_) / file;
+  if (!captureScreenshot(host_.engine(), file.string(), error)) fail("screenshot: " + error);
 }
 
 }  // namespace vx
