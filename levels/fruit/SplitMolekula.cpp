@@ -20,19 +20,22 @@ bool shows(const vx::CompRef<vx::SpriteRenderer>& r, const vx::Picture& p) {
 void SplitMolekula::check(vx::ComponentCheck& c) const {
   levels::requireTemplate(c, *this, "_prefabTrue", _prefabTrue);
   std::string level = levels::levelOf(gameObject());
-  const char* names[] = {"apple", "banana", "orange"};
-  const vx::CompRef<vx::SpriteRenderer>* refs[] = {&apple, &banana, &orange};
-  const vx::Picture* cuts[] = {&appleCut, &bananaCut, &orangeCut};
-  const char* cutNames[] = {"appleCut", "bananaCut", "orangeCut"};
-  for (int i = 0; i < 3; ++i) {
-    if (!refs[i]->rawBase()) c.error(names[i], level + ": not set, the salad could never be ready");
-    if (cuts[i]->name.empty())
-      c.error(cutNames[i], level + ": not set, the salad could never be ready");
-    const vx::Component* picture = refs[i]->rawBase();
+  const struct {
+    const char *fruit, *cutField;
+    const vx::CompRef<vx::SpriteRenderer>& picture;
+    const vx::Picture& cut;
+  } watched[] = {{"apple", "appleCut", apple, appleCut},
+                 {"banana", "bananaCut", banana, bananaCut},
+                 {"orange", "orangeCut", orange, orangeCut}};
+  for (const auto& w : watched) {
+    const vx::Component* picture = w.picture.rawBase();
+    if (!picture) c.error(w.fruit, level + ": not set, the salad could never be ready");
+    if (w.cut.name.empty())
+      c.error(w.cutField, level + ": not set, the salad could never be ready");
     const Fruit* fruit = picture ? picture->gameObject().getComponent<Fruit>() : nullptr;
-    if (fruit && fruit->cut != *cuts[i])
-      c.error(cutNames[i],
-              level + ": not the " + names[i] + "'s cut picture, the salad could never be ready");
+    if (fruit && fruit->cut != w.cut)
+      c.error(w.cutField,
+              level + ": not the " + w.fruit + "'s cut picture, the salad could never be ready");
   }
 }
 
