@@ -415,7 +415,9 @@ def daily_children():
         cell["components"].append({"type": "Button", "interactable": True,
                                    "onClick": [call("DailyBonus", "ButtonClickReceiveBonus", i)]})
         days.append(cell)
-    return days + [button("VideoButton", "View AD", at(0, -420, 600, 150), [], color=BLUE,
+    # The time left until the next day is due (DayBonTimer).
+    return days + [text("TimeLeft", "", 46, at(0, -220, 900, 80), color="#8a8273"),
+                   button("VideoButton", "View AD", at(0, -420, 600, 150), [], color=BLUE,
                           size=50)]
 
 
@@ -611,7 +613,8 @@ def service_objects():
              "spriteReceiptStatus": [f"Canvas/Daily/Day{i}/Icon" for i in range(1, 8)],
              "spriteReceiptStatusFon": [f"Canvas/Daily/Day{i}" for i in range(1, 8)],
              "_lock": "lock", "_yes": "tick", "_fon": "panel_done", "_fonNo": "panel"},
-            {"type": "Updater", "dayBon": "DailyBonus"}]},
+            {"type": "Updater", "dayBon": "DailyBonus"},
+            {"type": "DayBonTimer", "textTimeLeft": "Canvas/Daily/TimeLeft"}]},
         {"name": "Offer", "components": [
             {"type": "SpecialOffer", "_panelSpecialOffer": "Canvas/SpecialOffer",
              "_buttonSpecialOffer1": "Canvas/Menu/OfferButton",
