@@ -13,22 +13,6 @@
 namespace levels::test {
 namespace {
 
-// Counts the clips started (it outlives the engine, which stops every voice as it goes).
-class CountAudio : public vx::AudioOut {
- public:
-  int play(const std::string& clip, bool, float) override {
-    started.push_back(clip);
-    return static_cast<int>(started.size());
-  }
-  void stop(int) override {}
-  bool playing(int) override { return false; }
-  void setVolume(int, float) override {}
-  void setGlobalVolume(float) override {}
-  float globalVolume() override { return 1; }
-  void stopAll() override {}
-  std::vector<std::string> started;
-};
-
 constexpr vx::Vec3 kCup{0, -22, 0}, kAside{30, 30, 0};
 
 struct Kitchen {
@@ -86,7 +70,8 @@ struct Kitchen {
   }
   std::string picture() const { return cupPicture->picture.name; }
 
-  CountAudio audio;
+  std::vector<std::string> sounds;
+  SoundLog audio{sounds};
   LevelScene s;
   vx::SpriteRenderer* cupPicture = nullptr;
   vx::AudioSource* pour = nullptr;
@@ -133,7 +118,7 @@ TEST(CoffeeCup, ThePouringSoundPlaysOnlyWhenTheCupChanges) {
   k.bring("tea");
   k.bring("cfe");
   k.bring("tea");
-  EXPECT_EQ(k.audio.started, std::vector<std::string>{"pour"});
+  EXPECT_EQ(k.sounds, std::vector<std::string>{"play pour"});
 }
 
 // The milk drop misses the cup and falls out of the view: it is hidden, and the next tap sends a

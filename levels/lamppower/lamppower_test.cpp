@@ -40,19 +40,11 @@ struct Desk {
   }
   // A draggable thing on the table, `dx` units from the middle.
   vx::GameObject* thing(const std::string& tag, float dx) {
-    vx::GameObject* o = s.card(tag, {kTable.x + dx, kTable.y, 0}, {6, 4});
+    vx::GameObject* o = draggable(s, tag, {kTable.x + dx, kTable.y, 0}, {6, 4});
     o->setTag(tag);
-    s.add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& r) { r.bodyType = "Kinematic"; });
-    o->addComponent<MovementObject>();
     return o;
   }
-  void drag(vx::GameObject* o, vx::Vec3 to) {
-    s.press(o->position());
-    s.moveTo(to);
-    s.frames(3);
-    s.release(to);
-    s.frames(3);
-  }
+  void drag(vx::GameObject* o, vx::Vec3 to) { dragTo(s, o, to); }
   LevelScene s;
   vx::SpriteRenderer* lamp = nullptr;
 };

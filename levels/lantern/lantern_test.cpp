@@ -15,7 +15,7 @@ constexpr vx::Vec3 kLantern{0, 38, 0}, kDino{22, -35, 0}, kTeddy{-25, 5, 0};
 
 struct Room {
   Room() {
-    lantern = draggable("Lantern", kLantern);
+    lantern = draggable(s, "Lantern", kLantern, {6, 6});
     vx::GameObject* light = s.e.createObject("Light", lantern);
     light->setTag("lentern");
     light->setLayer(vx::GameObject::kIgnoreRaycastLayer);
@@ -23,7 +23,7 @@ struct Room {
       c.radius = 14;
       c.isTrigger = true;
     });
-    dino = draggable("Dino", kDino);
+    dino = draggable(s, "Dino", kDino, {6, 6});
     win = s.add<WinEags>(dino, [&](WinEags& w) {
       w._prefabTrue = s.success.get();
       w._prefabFalse = s.failure.get();
@@ -31,19 +31,7 @@ struct Room {
     s.add<NWin>(s.card("Teddy", kTeddy), [&](NWin& n) { n._prefabFalse = s.failure.get(); });
     s.frame();
   }
-  vx::GameObject* draggable(const std::string& name, vx::Vec3 at) {
-    vx::GameObject* o = s.card(name, at, {6, 6});
-    s.add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& r) { r.bodyType = "Kinematic"; });
-    o->addComponent<MovementObject>();
-    return o;
-  }
-  void drag(vx::GameObject* o, vx::Vec3 to) {
-    s.press(o->position());
-    s.moveTo(to);
-    s.frames(3);
-    s.release(to);
-    s.frames(3);
-  }
+  void drag(vx::GameObject* o, vx::Vec3 to) { dragTo(s, o, to); }
   LevelScene s;
   vx::GameObject *lantern = nullptr, *dino = nullptr;
   WinEags* win = nullptr;
