@@ -1,9 +1,8 @@
 // The phone as the headless backend plays it: a language, a screen, a clock that runs with the
-// frames, and a record of every vibration, opened address and share.
+// frames, and a record of every vibration.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/device/device.h"
 
@@ -17,34 +16,32 @@ class HeadlessDevice : public Device {
   void vibrate() override { ++vibrations; }
   std::string systemLanguage() override { return language; }
   LocalDateTime now() override;
-  void openUrl(const std::string& url) override { urls.push_back(url); }
   std::string cacheDir() override;
-  void share(const std::string& file, const std::string& subject,
-             const std::string& text) override {
-    shares.push_back({file, subject, text});
-  }
   Vec2 screenSize() override { return screen; }
 
   void setClock(const LocalDateTime& t);
   void advanceClock(double seconds) { clockSeconds_ += seconds; }
+  // The phone's time zone, as minutes ahead of UTC. A change moves the wall clock, not the
+  // instant (a journey, or the start of summer time).
+  void setUtcOffset(int minutes) {
+    clockSeconds_ += (minutes - utcOffsetMinutes_) * 60.0;
+    utcOffsetMinutes_ = minutes;
+  }
+  int utcOffset() const { return utcOffsetMinutes_; }
   // A new process: the records start afresh (the clock and language stay: they are the phone's).
   void resetRecords();
 
   std::string language = "en";
   Vec2 screen{1080, 2340};
   int vibrations = 0;
-  std::vector<std::string> urls;
-  struct Share {
-    std::string file, subject, text;
-  };
-  std::vector<Share> shares;
 
   // Days since 1970-01-01 for a civil date, and back (proleptic Gregorian).
   static long daysFromCivil(int y, int m, int d);
   static void civilFromDays(long z, int& y, int& m, int& d);
 
  private:
-  double clockSeconds_;
+  double clockSeconds_;  // the wall clock, as seconds since 1970-01-01 00:00 of its own zone
+  int utcOffsetMinutes_ = 0;
   std::string cacheDir_;
 };
 
