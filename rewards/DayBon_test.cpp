@@ -140,7 +140,7 @@ TEST(DailyBonus, TheSeventhClaimGivesThreeHintsAndStartsTheCalendarOver) {
   EXPECT_EQ(DayBon::dayOfReceipt, 0);
   // The scene was loaded again after the wrap: every day locked, the first one due again.
   EXPECT_EQ(c.claimable(), Days{0});
-  for (int i = 1; i < DayBon::kDays; ++i) EXPECT_EQ(c.icons[i]->picture.name, "lock");
+  for (size_t i = 1; i < DayBon::kDays; ++i) EXPECT_EQ(c.icons[i]->picture.name, "lock");
   // In the scene of the wrap itself, every day shows the locked look at once.
   c.press(0);
   for (int day = 1; day < DayBon::kDays; ++day) {
@@ -148,7 +148,7 @@ TEST(DailyBonus, TheSeventhClaimGivesThreeHintsAndStartsTheCalendarOver) {
     c.load();
     c.press(day);
   }
-  for (int i = 0; i < DayBon::kDays; ++i) {
+  for (size_t i = 0; i < DayBon::kDays; ++i) {
     EXPECT_EQ(c.icons[i]->picture.name, "lock") << i;
     EXPECT_EQ(c.cells[i]->picture.name, "fonNo") << i;
   }
