@@ -43,8 +43,9 @@ TEST(RotatingPieces, TheSuccessComesOnceInTheFirstFrameAllTilesAreRight) {
   LevelScene s;
   std::vector<ObjectRotation*> tiles;
   for (int i = 0; i < 2; ++i)
-    tiles.push_back(s.add<ObjectRotation>(s.card("Tile", {i * 40.0f - 20, 0}, {30, 30}),
-                                          [&](ObjectRotation& o) { o.targetNumberClick = i + 1; }));
+    tiles.push_back(
+        s.add<ObjectRotation>(s.card("Tile", {static_cast<float>(i) * 40 - 20, 0}, {30, 30}),
+                              [&](ObjectRotation& o) { o.targetNumberClick = i + 1; }));
   s.add<Winbug>(s.e.createObject("Manager"), [&](Winbug& w) {
     w._prefabTrue = s.success.get();
     for (ObjectRotation* t : tiles) w.objectRotation.items.emplace_back().setBase(t);
