@@ -177,6 +177,7 @@ TEST(AnswerNoAnswerX, EmptiesTheFieldOnEveryPress) {
   EXPECT_EQ(s.count("Failure"), 2);
 }
 
+// Sounds and spawns in one log, so their order shows.
 TEST(AnswerButtNit, ClicksBeforeTheFailureMarker) {
   // The sound output outlives the engine, which stops every voice as it goes.
   std::vector<std::string> order;

@@ -20,6 +20,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
+#include "levels/shared/MovementObject.h"
 
 namespace levels::test {
 
@@ -109,8 +110,26 @@ class LevelScene {
   std::function<void(const std::string&)> onSpawned;
 };
 
-// A sound output that writes "play <clip>" into a log (which can also take the spawns, so their
-// order shows). It must outlive the engine, which stops every voice as it goes.
+// A draggable thing as the levels make one: a card with a kinematic body and MovementObject.
+inline vx::GameObject* draggable(LevelScene& s, const std::string& name, vx::Vec3 at,
+                                 vx::Vec2 size) {
+  vx::GameObject* o = s.card(name, at, size);
+  s.add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& r) { r.bodyType = "Kinematic"; });
+  o->addComponent<MovementObject>();
+  return o;
+}
+
+// A press on the object, one move to `to`, a release there, and frames for the physics steps.
+inline void dragTo(LevelScene& s, const vx::GameObject* o, vx::Vec3 to) {
+  s.press(o->position());
+  s.moveTo(to);
+  s.frames(3);
+  s.release(to);
+  s.frames(3);
+}
+
+// Sound output that writes each clip started into a log ("play click"), so the order of sounds
+// and other events shows. It must outlive the engine, which stops every voice as it goes.
 class SoundLog : public vx::AudioOut {
  public:
   explicit SoundLog(std::vector<std::string>& log) : log_(log) {}

@@ -1,51 +1,76 @@
-// The stuck window on a hand-built scene: what each tap does, in order with the sounds.
+// The block of flats on a hand-built scene: windows that light their room, the wrong windows'
+// release, the cat in its lit room, and the content check for a window with no room.
 #include <gtest/gtest.h>
 
+#include "levels/answers/NWindw.h"
+#include "levels/answers/WinWind2.h"
 #include "levels/common/level_test_scene.h"
-#include "levels/window/Windows.h"
+#include "levels/window/WindActive.h"
 
 namespace levels::test {
 namespace {
 
-using Lines = std::vector<std::string>;
+// Sets every template field of a component (_prefabTrue, _prefabFalse) to `tmpl`.
+class SetTemplates : public vx::PartialFieldVisitor {
+ public:
+  explicit SetTemplates(vx::GameObject* tmpl) : tmpl_(tmpl) {}
+  void visit(const char*, vx::ObjRef& r) override { r = tmpl_; }
 
-TEST(WindowStuck, CreaksThenOpensOnTheSecondTapThenNothing) {
-  Lines order;
-  SoundLog audio(order);
-  LevelScene s;
-  s.e.setAudio(&audio);
-  s.onSpawned = [&](const std::string& name) { order.push_back("spawn " + name); };
-  vx::GameObject* open = s.e.createObject("Open");
-  open->setActive(false);
-  vx::GameObject* cellar = s.card("Cellar", {32, -37}, {14, 10});
-  auto* w = s.add<Windows>(cellar, [&](Windows& win) {
-    win._window = open;
-    win._prefabTrue = s.success.get();
+ private:
+  vx::GameObject* tmpl_;
+};
+
+template <class T>
+void answer(LevelScene& s, vx::GameObject* o, vx::GameObject* tmpl) {
+  s.add<T>(o, [&](T& a) {
+    SetTemplates set(tmpl);
+    a.fields(set);
   });
-  w->_audioSource =
-      s.add<vx::AudioSource>(cellar, [](vx::AudioSource& a) { a.clip.name = "creak"; });
-
-  s.tap({0, 20});  // beside it
-  EXPECT_TRUE(order.empty());
-  s.tap({30, -36});
-  EXPECT_EQ(order, Lines{"play creak"});
-  EXPECT_FALSE(open->activeSelf());
-  s.tap({34, -38});
-  EXPECT_EQ(order, (Lines{"play creak", "play creak", "spawn Success"}));
-  EXPECT_TRUE(open->activeSelf());
-  ASSERT_EQ(s.spawns.size(), 1u);
-  EXPECT_EQ(s.spawns[0].position.x, 38);
-  EXPECT_EQ(s.spawns[0].position.y, -38);
-  for (int i = 0; i < 3; ++i) s.tap({32, -37});
-  EXPECT_EQ(order.size(), 3u);
-  EXPECT_EQ(w->click, 5);
 }
 
-TEST(WindowStuck, ContentWithoutTheOpenWindowIsAnError) {
-  auto issues = checkScene(
-      levelFile("11", {{{"name", "Cellar"},
-                        {"components", {{{"type", "Windows"}, {"_prefabTrue", "@Success"}}}}}}));
-  EXPECT_EQ(issueLines(issues), Lines{"error _window: level 11: not set, nothing would open"});
+TEST(Window, APressLightsTheRoomAndOnlyTheEmptyWindowFailsOnRelease) {
+  LevelScene s;
+  vx::GameObject* empty = s.card("Empty", {-18, 0}, {14, 14});
+  empty->addComponent<WindActive>();
+  answer<NWindw>(s, empty, s.failure.get());
+  vx::GameObject* plant = s.e.createObject("Plant", empty);
+  plant->setActive(false);
+
+  vx::GameObject* home = s.card("CatWindow", {18, 0, 0}, {14, 14});
+  home->addComponent<WindActive>();
+  vx::GameObject* room = s.e.createObject("Room", home);
+  room->setActive(false);
+  vx::GameObject* cat = s.e.createObject("Cat", room);
+  s.add<vx::BoxCollider2D>(cat, [](vx::BoxCollider2D& b) { b.size = {8, 8}; });
+  // In front of its window.
+  cat->setLocalPosition({0, 0, -1});
+  answer<WinWind2>(s, cat, s.success.get());
+  s.frame();
+
+  s.press({-18, 0});
+  EXPECT_TRUE(plant->activeSelf());
+  EXPECT_EQ(s.count("Failure"), 0);
+  s.release({-18, 0});
+  EXPECT_EQ(s.count("Failure"), 1);
+  // The cat's window lights without a failure; the cat, in front, is then the answer.
+  s.tap({18, 0});
+  EXPECT_TRUE(room->activeSelf());
+  EXPECT_EQ(s.count("Failure"), 1);
+  EXPECT_EQ(s.count("Success"), 0);
+  s.tap({18, 0});
+  EXPECT_EQ(s.count("Success"), 1);
+}
+
+TEST(WindowContentCheck, AWindowWithNoRoomIsAnErrorNamingTheLevel) {
+  auto issues =
+      checkScene(levelFile("41", {{{"name", "Window"}, {"components", {{{"type", "WindActive"}}}}},
+                                  {{"name", "Lit"},
+                                   {"components", {{{"type", "WindActive"}}}},
+                                   {"children", {{{"name", "Room"}, {"active", false}}}}}}));
+  EXPECT_EQ(
+      issueLines(issues, "Levels/41/Window"),
+      std::vector<std::string>{"error : level 41: the window has no room (first child) to show"});
+  EXPECT_TRUE(issueLines(issues, "Levels/41/Lit").empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "levels/window/Windows.h"
+#include "levels/stuckwindow/Windows.h"
 
 #include "engine/content/issues.h"
 #include "engine/core/object.h"
