@@ -325,7 +325,7 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     Track (*make)();
-  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap}, {"creak", Creak},
+  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap},  {"creak", Creak},
                 {"music", Music},     {"click", Click},     {"pour", Pour}};
   for (const auto& sound : sounds) {
     const std::string path = dir + "/" + sound.name + ".wav";
