@@ -64,10 +64,11 @@ class LevelScene {
     return o;
   }
 
-  // What the player drags onto trigger areas: a tagged card on a kinematic body, moved by its
-  // transform.
-  vx::GameObject* carried(const std::string& tag, vx::Vec3 at, vx::Vec2 size) {
-    vx::GameObject* o = card(tag, at, size);
+  // What the player carries onto trigger areas: a card on a kinematic body, moved by its
+  // transform, with a tag when one is given.
+  vx::GameObject* carried(const std::string& name, vx::Vec3 at, vx::Vec2 size,
+                          const std::string& tag = {}) {
+    vx::GameObject* o = card(name, at, size);
     o->setTag(tag);
     add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
     return o;
@@ -113,8 +114,7 @@ class LevelScene {
 // A draggable thing as the levels make one: a card with a kinematic body and MovementObject.
 inline vx::GameObject* draggable(LevelScene& s, const std::string& name, vx::Vec3 at,
                                  vx::Vec2 size) {
-  vx::GameObject* o = s.card(name, at, size);
-  s.add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& r) { r.bodyType = "Kinematic"; });
+  vx::GameObject* o = s.carried(name, at, size);
   o->addComponent<MovementObject>();
   return o;
 }

@@ -22,7 +22,9 @@ struct CandleScene : LevelScene {
       p._spriteRenderer = picture;
     });
   }
-  vx::GameObject* tool(const std::string& tag, vx::Vec3 at) { return carried(tag, at, {8, 8}); }
+  vx::GameObject* tool(const std::string& tag, vx::Vec3 at) {
+    return carried(tag, at, {8, 8}, tag);
+  }
   void moveTool(vx::GameObject* o, vx::Vec3 to) {
     o->setPosition(to);
     frames(3);

@@ -34,7 +34,9 @@ struct FrogScene : LevelScene {
     });
     frame();
   }
-  vx::GameObject* paint(const std::string& tag, vx::Vec3 at) { return carried(tag, at, {8, 8}); }
+  vx::GameObject* paint(const std::string& tag, vx::Vec3 at) {
+    return carried(tag, at, {8, 8}, tag);
+  }
   void bring(vx::GameObject* o) {
     o->setPosition({2, 3});
     frames(3);

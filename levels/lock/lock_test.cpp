@@ -25,7 +25,7 @@ struct LockScene : LevelScene {
     });
     float x = -30;
     for (const char* tag : {"MK1", "MK2", "GoldKey"}) {
-      keys[tag] = carried(tag, {x, -45}, {6, 6});
+      keys[tag] = carried(tag, {x, -45}, {6, 6}, tag);
       x += 30;
     }
     e.input().mouseMove(screen({4, 10}));

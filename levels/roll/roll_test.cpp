@@ -30,7 +30,7 @@ struct ScrollScene : LevelScene {
     frame();
   }
   vx::GameObject* body(const std::string& tag, vx::Vec3 at) {
-    vx::GameObject* o = carried(tag, at, {4, 4});
+    vx::GameObject* o = carried(tag, at, {4, 4}, tag);
     frame();
     return o;
   }

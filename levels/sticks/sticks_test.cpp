@@ -27,7 +27,9 @@ struct MatchScene : LevelScene {
     add<DeleteStick>(tray, [&](DeleteStick& d) { d.parent = nineMatch; });
     frame();
   }
-  vx::GameObject* match(const std::string& tag, vx::Vec3 at) { return carried(tag, at, {2, 8}); }
+  vx::GameObject* match(const std::string& tag, vx::Vec3 at) {
+    return carried(tag, at, {2, 8}, tag);
+  }
   vx::GameObject* taggedArea(const std::string& tag, vx::Vec3 at, vx::Vec2 size) {
     vx::GameObject* o = area("Area " + tag, at, size);
     o->setTag(tag);
