@@ -520,7 +520,7 @@ TEXT_UI_SHOP = [f"Canvas/Shop/{p}/BuyButton/Label" for p in ("Pack5", "Pack10", 
                                                              "Pack40", "NoAds")] + \
     ["Canvas/SpecialOffer/Card/Price"]
 # The answer buttons inside levels (the typed-answer levels).
-ANSWER_BUTTONS = [f"Levels/{n}/Canvas/Ok/Caption" for n in (12, 44, 64)]
+ANSWER_BUTTONS = [f"Levels/{n}/Canvas/Ok/Caption" for n in (12, 30, 44, 64)]
 MUSIC = "Ôîíîâàÿ Ìóçûêà"  # the background-music object, found by this name as stored
 
 
