@@ -601,7 +601,7 @@ PICTURES = {
     "music_off": "1f515", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
 }
 SOUNDS = {"success": "success.wav", "failure": "failure.wav", "tap": "tap.wav",
-          "music": "music.wav"}
+          "music": "music.wav", "drop": "drop.wav", "hum": "hum.wav"}
 
 
 # What main() would write, by path; --check compares it with the files instead of writing.
