@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/window.h"
+#include "engine/core/log.h"
 #include "platform/headless/scenario/scenario.h"
 #include "platform/host/game_host.h"
 #include "platform/render/asset_paths.h"
@@ -92,12 +93,6 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
 
 }  // namespace
 
-// Replaced by the window backend's definition when that is built in.
-__attribute__((weak)) int runWindow(int, char**) {
-  std::fprintf(stderr, "vexlorn: the window backend is not built yet; use --headless\n");
-  return 2;
-}
-
 int main(int argc, char** argv) {
   if (!windowless(argc, argv)) return runWindow(argc, argv);
   Options o;
@@ -118,5 +113,7 @@ int main(int argc, char** argv) {
   paths.twemoji = o.art;
   vx::setAssetPaths(vx::findAssetPaths(paths, argv[0]));
   if (o.check) return vx::checkContent(content, std::cout);
+  if (std::string art = vx::missingArtWarning(vx::assetPaths()); !art.empty())
+    vx::Log::warning(art);
   return vx::runScenarioFiles(o.scenarios, content, o.prefs, std::cout);
 }

@@ -93,6 +93,15 @@ AssetPaths findAssetPaths(AssetPaths given, const char* argv0) {
   return given;
 }
 
+std::string missingArtWarning(const AssetPaths& found) {
+  if (!found.twemoji.empty()) return "";
+  fs::path base = found.content.empty() ? absoluteOf(".") : absoluteOf(found.content).parent_path();
+  fs::path looked = (base / "node_modules" / "@twemoji" / "svg").lexically_normal();
+  return "the game's pictures are not installed: no " + looked.string() +
+         " (nor above the working folder or the program); they draw as placeholder squares. "
+         "Install them with scripts/setup.sh, or give --art DIR";
+}
+
 void setAssetPaths(const AssetPaths& paths) {
   current() = paths;
 }

@@ -23,6 +23,11 @@ struct AssetPaths {
 // program was built in; the Debian fonts (Comfortaa, then DejaVu Sans).
 AssetPaths findAssetPaths(AssetPaths given, const char* argv0);
 
+// With no Twemoji folder found: the one warning a run logs at start, naming the folder it looked
+// in first (node_modules/@twemoji/svg beside the content folder) and the command that installs
+// the pictures; the pictures then draw as placeholder squares. Empty when the folder was found.
+std::string missingArtWarning(const AssetPaths& found);
+
 // The paths for this process: set by the program at start, searched from the working folder
 // and the running program when it never was.
 void setAssetPaths(const AssetPaths& paths);

@@ -50,7 +50,8 @@ int runScenarioFiles(const std::vector<std::string>& files, const std::string& c
                      const std::string& prefsPath, std::ostream& out);
 
 // Loads and checks the content in `contentDir`, printing every issue as
-// "file: object path: field: message". Returns 0 when there is no error, 1 otherwise.
+// "file: object path: field: message", and a warning naming the registered component classes that
+// no content file uses. Returns 0 when there is no error (warnings included), 1 otherwise.
 int checkContent(const std::string& contentDir, std::ostream& out);
 
 }  // namespace vx
