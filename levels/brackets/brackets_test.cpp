@@ -58,9 +58,9 @@ struct Brackets {
     o->addComponent<MovementObject>();
     return o;
   }
-  void drag(vx::Vec3 from, vx::Vec3 to, int steps = 20) {
+  void drag(vx::Vec3 from, vx::Vec3 to, float steps = 20) {
     s.press(from);
-    for (int i = 1; i <= steps; ++i) s.moveTo(from + (to - from) * (static_cast<float>(i) / steps));
+    for (float i = 1; i <= steps; ++i) s.moveTo(from + (to - from) * (i / steps));
     s.release(to);
   }
 };

@@ -83,10 +83,10 @@ TEST_P(FanArea, HammerAndFlashlightFailOnEveryEntry) {
   s.add<vx::Rigidbody2D>(tool, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
   tool->addComponent<MovementObject>();
   s.press({-28, -20});
-  for (int i = 1; i <= 10; ++i) s.moveTo(vx::Vec3{-28, -20} + vx::Vec3{30, 36} * (i / 10.0f));
+  for (float i = 1; i <= 10; ++i) s.moveTo(vx::Vec3{-28, -20} + vx::Vec3{30, 36} * (i / 10.0f));
   s.moveTo({2, 16});
-  for (int i = 1; i <= 10; ++i) s.moveTo(vx::Vec3{2, 16} + vx::Vec3{0, -40} * (i / 10.0f));
-  for (int i = 1; i <= 10; ++i) s.moveTo(vx::Vec3{2, -24} + vx::Vec3{0, 40} * (i / 10.0f));
+  for (float i = 1; i <= 10; ++i) s.moveTo(vx::Vec3{2, 16} + vx::Vec3{0, -40} * (i / 10.0f));
+  for (float i = 1; i <= 10; ++i) s.moveTo(vx::Vec3{2, -24} + vx::Vec3{0, 40} * (i / 10.0f));
   s.release({2, 16});
   s.frames(5);
   ASSERT_EQ(s.count("Failure"), c.failures);

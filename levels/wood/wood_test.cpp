@@ -38,7 +38,7 @@ struct Fireplace {
   }
   void drag(vx::Vec3 from, vx::Vec3 to) {
     s.press(from);
-    for (int i = 1; i <= 10; ++i) s.moveTo(from + (to - from) * (i / 10.0f));
+    for (float i = 1; i <= 10; ++i) s.moveTo(from + (to - from) * (i / 10.0f));
     s.release(to);
   }
 };
