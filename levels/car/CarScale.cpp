@@ -4,21 +4,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "levels/common/content_checks.h"
+#include "levels/common/pinch.h"
 
 VX_REGISTER_COMPONENT(CarScale);
 
 vx::Static<bool> CarScale::t("CarScale.t", false);
-
-namespace {
-
-// Below the minimum gives the minimum, else above the maximum the maximum.
-float clampMinFirst(float v, float lo, float hi) {
-  if (v < lo) return lo;
-  if (v > hi) return hi;
-  return v;
-}
-
-}  // namespace
 
 void CarScale::check(vx::ComponentCheck& c) const {
   std::string level = levels::levelOf(gameObject());
@@ -34,14 +24,8 @@ void CarScale::awake() {
 void CarScale::update() {
   const vx::Input& in = engine().input();
   if (in.touchCount() != 2 || t) return;
-  const vx::Touch& a = *in.touch(0);
-  const vx::Touch& b = *in.touch(1);
-  float current = (a.position - b.position).length();
-  float earlier = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).length();
-  float increment = (current - earlier) * 0.01f;
   vx::GameObject& car = gameObject();
-  vx::Vec3 s = car.localScale();
-  car.setLocalScale({clampMinFirst(s.x + increment, zoomMin, zoomMax),
-                     clampMinFirst(s.y + increment, zoomMin, zoomMax), 0});
+  car.setLocalScale(
+      levels::pinchedScale(car.localScale(), levels::pinchIncrement(in), zoomMin, zoomMax));
   if (car.localScale().x <= target) t = true;
 }
