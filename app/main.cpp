@@ -2,7 +2,7 @@
 //
 //   vexlorn                                    the game in a window
 //   vexlorn --headless --scenario FILE... [--prefs PATH] [--content DIR] [--art DIR]
-//                                              play scenario files, print "N passed, N failed"
+//           [--screenshots DIR]                play scenario files, print "N passed, N failed"
 //   vexlorn --check [--content DIR]            load and check the content, print every issue
 #include <cstdio>
 #include <iostream>
@@ -24,12 +24,15 @@ struct Options {
   std::string prefs;
   std::string content;
   std::string art;  // the Twemoji pictures, for screenshots
+  // Where relative screenshot files go; by default the screenshots folder of the build folder
+  // the program was built in (the working folder for a program outside a build).
+  std::string screenshots;
 };
 
 constexpr const char* kUsage =
     "usage: vexlorn [--prefs PATH] [--content DIR]\n"
     "       vexlorn --headless --scenario FILE [FILE ...] [--prefs PATH] [--content DIR]\n"
-    "               [--art DIR]\n"
+    "               [--art DIR] [--screenshots DIR]\n"
     "       vexlorn --check [--content DIR]\n";
 
 // A run without a window: --headless or --check anywhere on the line. Any other line, options
@@ -64,6 +67,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
       if (!value(o.content)) return false;
     } else if (a == "--art") {
       if (!value(o.art)) return false;
+    } else if (a == "--screenshots") {
+      if (!value(o.screenshots)) return false;
     } else if (a == "--scenario") {
       while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
         o.scenarios.push_back(argv[++i]);
@@ -115,5 +120,9 @@ int main(int argc, char** argv) {
   if (o.check) return vx::checkContent(content, std::cout);
   if (std::string art = vx::missingArtWarning(vx::assetPaths()); !art.empty())
     vx::Log::warning(art);
-  return vx::runScenarioFiles(o.scenarios, content, o.prefs, std::cout);
+  std::string shots = o.screenshots;
+  if (shots.empty())
+    if (std::string build = vx::programBuildDir(argv[0]); !build.empty())
+      shots = build + "/screenshots";
+  return vx::runScenarioFiles(o.scenarios, content, o.prefs, std::cout, shots);
 }

@@ -23,7 +23,7 @@ if (!root || !stage || !soundsDir) {
 }
 const content = join(root, "content");
 const twemoji = join(root, "node_modules", "@twemoji", "svg");
-const scriptDirs = ["game", "levels", "localization", "ads", "settings"];
+const scriptDirs = ["game", "levels", "localization", "rewards", "ads", "settings"];
 const fonts = [
   ["Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"],
   ["DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fallback"],

@@ -53,6 +53,16 @@ std::string programPath(const char* argv0) {
   return "";
 }
 
+std::string programBuildDir(const char* argv0) {
+  fs::path dir = fs::path(programPath(argv0)).parent_path();
+  for (int i = 0; i <= 2 && !dir.empty(); ++i, dir = dir.parent_path()) {
+    std::error_code ec;
+    if (fs::exists(dir / "CMakeCache.txt", ec)) return dir.string();
+    if (dir == dir.parent_path()) break;
+  }
+  return "";
+}
+
 AssetPaths findAssetPaths(AssetPaths given, const char* argv0) {
   fs::path exeDir = fs::path(programPath(argv0)).parent_path();
   if (given.content.empty()) {

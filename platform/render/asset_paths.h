@@ -36,4 +36,8 @@ const AssetPaths& assetPaths();
 // The running program's own path (argv0 when /proc/self/exe is not readable).
 std::string programPath(const char* argv0);
 
+// The build folder the running program was built in (the one with CMakeCache.txt, the program's
+// folder or up to two above it), or empty for a program outside a build.
+std::string programBuildDir(const char* argv0);
+
 }  // namespace vx

@@ -49,7 +49,7 @@ struct Track {
   void Add(long index, double value) {
     const long size = static_cast<long>(samples.size());
     if (loops) index = ((index % size) + size) % size;
-    if (index >= 0 && index < size) samples[index] += value;
+    if (index >= 0 && index < size) samples[static_cast<size_t>(index)] += value;
   }
 };
 
@@ -131,7 +131,8 @@ void FadeOut(Track& track, double seconds) {
   const long size = static_cast<long>(track.samples.size());
   const long count = std::lround(seconds * kRate);
   for (long i = 0; i < count && i < size; ++i) {
-    track.samples[size - 1 - i] *= Ramp(static_cast<double>(i) / kRate, seconds);
+    track.samples[static_cast<size_t>(size - 1 - i)] *=
+        Ramp(static_cast<double>(i) / kRate, seconds);
   }
 }
 
@@ -237,8 +238,9 @@ Track Music() {
   const long size = static_cast<long>(music.samples.size());
   const long delay = std::lround(0.75 * beat * kRate);
   for (long i = 0; i < size; ++i) {
-    const double m = melody.samples[i];
-    music.samples[i] += bass.samples[i] + m;
+    const size_t at = static_cast<size_t>(i);
+    const double m = melody.samples[at];
+    music.samples[at] += bass.samples[at] + m;
     music.Add(i + delay, 0.3 * m);
     music.Add(i + 2 * delay, 0.1 * m);
   }

@@ -31,6 +31,7 @@ ScenarioResult ScenarioRunner::runFile(const std::string& path) {
 
 ScenarioResult ScenarioRunner::runText(const std::string& name, const std::string& text) {
   ScenarioSession session(name, contentDir_, prefsPath_, out_);
+  session.setScreenshotDir(screenshotDir_);
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) session.runLine(number, line);
@@ -39,9 +40,11 @@ ScenarioResult ScenarioRunner::runText(const std::string& name, const std::strin
 }
 
 int runScenarioFiles(const std::vector<std::string>& files, const std::string& contentDir,
-                     const std::string& prefsPath, std::ostream& out) {
+                     const std::string& prefsPath, std::ostream& out,
+                     const std::string& screenshotDir) {
   ScenarioRunner runner(contentDir, prefsPath);
   runner.setOutput(&out);
+  runner.setScreenshotDir(screenshotDir);
   int passed = 0, failed = 0;
   for (const std::string& f : files) {
     if (runner.runFile(f).passed())

@@ -46,6 +46,25 @@ const Text* textOf(const GameObject& o) {
   return o.getComponentInChildren<Text>();
 }
 
+// The component's field `field`, or its element `index` (from 0; -1 for the whole field), as
+// `name` (Class.field[N]) reads; false with the reason when there is no such field or element.
+bool fieldValue(Component& c, const std::string& field, long long index, const std::string& name,
+                FieldValue& out, std::string& error) {
+  if (!readField(c, field, out)) {
+    error = std::string(c.typeName()) + " has no field \"" + field + "\"";
+    return false;
+  }
+  if (index < 0) return true;
+  FieldValue item;
+  if (!out.element(static_cast<size_t>(index), item)) {
+    error = name + ": " + c.typeName() + "." + field + " is not a list with an element " +
+            std::to_string(index);
+    return false;
+  }
+  out = item;
+  return true;
+}
+
 }  // namespace
 
 void ScenarioSession::cmdExpect(const Words& w) {
@@ -103,9 +122,12 @@ void ScenarioSession::cmdExpect(const Words& w) {
     expectFile(w);
   else if (what == "sound" || what == "playing")
     expectSound(w);
-  // The advertising service arrives with its feature.
-  else if (what == "consent" || what == "ads")
-    fail("not available yet: expect " + what);
+  else if (what == "ads")
+    expectAds(w);
+  else if (what == "consent")
+    expectConsent(w);
+  else if (what == "iap")
+    expectIap(w);
   else
     fail("unknown check \"expect " + what + "\"");
 }
@@ -237,18 +259,9 @@ void ScenarioSession::expectSprite(const Words& w) {
       return;
     }
     FieldValue v;
-    if (!readField(*c, field, v)) {
-      fail(cls + " has no field \"" + field + "\"");
+    if (!fieldValue(*c, field, index, want, v, error)) {
+      fail(error);
       return;
-    }
-    if (index >= 0) {
-      FieldValue item;
-      if (!v.element(static_cast<size_t>(index), item)) {
-        fail(want + ": " + cls + "." + field + " is not a list with an element " +
-             std::to_string(index));
-        return;
-      }
-      v = item;
     }
     if (v.kind != FieldValue::Kind::Picture) {
       fail(want + " is " + FieldValue::aKind(v.kind) + ", not a picture");
@@ -387,18 +400,10 @@ void ScenarioSession::expectField(const Words& w) {
   Component* c;
   if (!componentOf(w[2], cls, "expect field", c)) return;
   FieldValue v;
-  if (!readField(*c, field, v)) {
-    fail(cls + " has no field \"" + field + "\"");
+  std::string error;
+  if (!fieldValue(*c, field, index, name, v, error)) {
+    fail(error);
     return;
-  }
-  if (index >= 0) {
-    FieldValue item;
-    if (!v.element(static_cast<size_t>(index), item)) {
-      fail(name + ": " + cls + "." + field + " is not a list with an element " +
-           std::to_string(index));
-      return;
-    }
-    v = item;
   }
   const Word& want = w[4];
   bool same;
@@ -452,13 +457,6 @@ void ScenarioSession::expectNumber(const Words& w, const char* what, double actu
   if (!usage(w, 3, 3, "expect timescale VALUE | expect volume VALUE") || !number(w[2], want))
     return;
   if (!near(actual, want, 1e-4)) expectFailed(what, w[2].text, show(actual));
-}
-
-void ScenarioSession::expectUrl(const Words& w) {
-  if (!usage(w, 3, 3, "expect url \"address\"")) return;
-  std::string got = device_.urls.empty() ? "no address opened" : quote(device_.urls.back());
-  if (device_.urls.empty() || device_.urls.back() != w[2].text)
-    expectFailed("url", quote(w[2].text), got);
 }
 
 void ScenarioSession::expectLog(const Words& w, bool present) {

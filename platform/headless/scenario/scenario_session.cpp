@@ -33,7 +33,7 @@ ScenarioSession::ScenarioSession(std::string name, const std::string& contentDir
                                  const std::string& prefsPath, std::ostream* out)
     : name_(std::move(name)),
       out_(out),
-      host_(device_, audio_),
+      host_(device_, audio_, services_.services()),
       targets_(host_.engine()),
       tempDir_(prefsPath.empty() ? makeTempDir() : std::string()),
       prefsFile_(prefsPath.empty() ? (fs::path(tempDir_) / "prefs.json").string() : prefsPath) {
@@ -144,6 +144,8 @@ void ScenarioSession::dispatch(const Words& w) {
       {"clear", &ScenarioSession::cmdClear},
       {"mark", &ScenarioSession::cmdMark},
       {"signal", &ScenarioSession::cmdSignal},
+      {"ads", &ScenarioSession::cmdAds},
+      {"iap", &ScenarioSession::cmdIap},
       {"expect", &ScenarioSession::cmdExpect},
       {"screenshot", &ScenarioSession::cmdScreenshot},
   };
@@ -151,11 +153,6 @@ void ScenarioSession::dispatch(const Words& w) {
   if (!w[0].quoted) {
     if (auto it = commands.find(name); it != commands.end()) {
       (this->*(it->second))(w);
-      return;
-    }
-    // The advertising and purchase providers arrive with those services.
-    if (name == "ads" || name == "iap") {
-      fail("not available yet: " + name);
       return;
     }
   }
@@ -336,6 +333,7 @@ void ScenarioSession::cmdStart(const Words& w) {
   }
   if (host_.running()) host_.kill();
   device_.resetRecords();
+  services_.resetRecords();
   device_.language = language_;
   device_.screen = screen_;
   audio_.resetRecords();
@@ -410,7 +408,9 @@ void ScenarioSession::cmdMark(const Words& w) {
 void ScenarioSession::cmdScreenshot(const Words& w) {
   if (!usage(w, 2, 2, "screenshot FILE") || !needProcess("screenshot")) return;
   std::string error;
-  if (!captureScreenshot(host_.engine(), w[1].text, error)) fail("screenshot: " + error);
+  fs::path file(w[1].text);
+  if (file.is_relative() && !screenshotDir_.empty()) file = fs::path(screenshotDir_) / file;
+  if (!captureScreenshot(host_.engine(), file.string(), error)) fail("screenshot: " + error);
 }
 
 }  // namespace vx
