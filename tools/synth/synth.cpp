@@ -1,8 +1,8 @@
 // Vexlorn's sound synthesizer: computes the game's sounds from the note lists below and writes
 // them as 16-bit mono WAV files, which every build of the game (desktop and web) can decode.
 //
-//   synth OUTDIR   writes OUTDIR/success.wav, failure.wav, tap.wav, music.wav, drop.wav and
-//                  hum.wav (making OUTDIR)
+//   synth OUTDIR   writes OUTDIR/success.wav, failure.wav, tap.wav, music.wav, drop.wav,
+//                  hum.wav, click.wav and pour.wav (making OUTDIR)
 //
 // The output depends on nothing but this file, so every build gets the same sounds.
 #include <algorithm>
@@ -197,6 +197,38 @@ Track Hum() {
   return track;
 }
 
+// Click: a light switch or a key, two clicks a few milliseconds apart (the lever, then its stop).
+Track Click() {
+  Track track(0.06);
+  for (double start : {0.0, 0.018}) {
+    Play(track, start, 0.03, [&](double t) {
+      return Ramp(t, 0.0004) * std::sin(kTwoPi * 2600 * t) * std::exp(-t / 0.003);
+    });
+  }
+  Normalize(track, 0.55);
+  return track;
+}
+
+// Pour: water running into a cup, noise through a gently rising resonance with a bubbling wobble.
+Track Pour() {
+  const double seconds = 0.7;
+  Track track(seconds);
+  uint32_t noise = 777;
+  double low = 0, band = 0;
+  Play(track, 0.0, seconds, [&](double t) {
+    noise = noise * 1664525u + 1013904223u;
+    const double white = static_cast<double>(noise >> 8) / (1u << 23) - 1.0;
+    // A state-variable filter: its centre climbs as the cup fills.
+    const double hz = 500 + 500 * t / seconds + 120 * std::sin(kTwoPi * 11 * t);
+    const double f = 2 * std::sin(kTwoPi / 2 * hz / kRate);
+    low += f * band;
+    band += f * (white - low - 0.25 * band);
+    return Envelope(t, seconds - 0.2, 0.05, 0.2) * band;
+  });
+  Normalize(track, 0.5);
+  return track;
+}
+
 // The background music: eight calm bars at 80 beats a minute (24 s), pad chords, a plucked bass on
 // beats one and three, and a piano melody with a soft echo. The last bar leads back into the first.
 struct Note {
@@ -279,10 +311,11 @@ bool WriteWav(const std::string& path, const Track& track) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr,
-                 "usage: %s OUTDIR\n  writes success.wav, failure.wav, tap.wav, music.wav, "
-                 "drop.wav, hum.wav\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s OUTDIR\n  writes success.wav, failure.wav, tap.wav, music.wav, drop.wav, "
+        "hum.wav, click.wav, pour.wav\n",
+        argv[0]);
     return 2;
   }
   const std::string dir = argv[1];
@@ -296,7 +329,8 @@ int main(int argc, char** argv) {
     const char* name;
     Track (*make)();
   } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap},
-                {"music", Music},     {"drop", Drop},       {"hum", Hum}};
+                {"music", Music},     {"drop", Drop},       {"hum", Hum},
+                {"click", Click},     {"pour", Pour}};
   for (const auto& sound : sounds) {
     const std::string path = dir + "/" + sound.name + ".wav";
     if (!WriteWav(path, sound.make())) {
