@@ -4,12 +4,10 @@
 
 #include <cmath>
 
-#include "engine/physics/rigidbody2d.h"
 #include "levels/brackets/Bracket1.h"
 #include "levels/brackets/Bracket2.h"
 #include "levels/brackets/ManagerLevel34.h"
 #include "levels/common/level_test_scene.h"
-#include "levels/shared/MovementObject.h"
 
 namespace levels::test {
 namespace {
@@ -52,10 +50,8 @@ struct Brackets {
     });
   }
   vx::GameObject* bracket(const char* name, vx::Vec3 at) {
-    vx::GameObject* o = s.card(name, at, {7, 20});
+    vx::GameObject* o = draggable(s, name, at, {7, 20});
     o->setLocalScale({0.8f, 0.8f, 1});
-    s.add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
-    o->addComponent<MovementObject>();
     return o;
   }
   void drag(vx::Vec3 from, vx::Vec3 to, float steps = 20) {

@@ -5,12 +5,10 @@
 #include <ostream>
 
 #include "engine/audio/audio_source.h"
-#include "engine/physics/rigidbody2d.h"
 #include "engine/render/animator.h"
 #include "levels/common/level_test_scene.h"
 #include "levels/fan/TrigN.h"
 #include "levels/fan/Ventel.h"
-#include "levels/shared/MovementObject.h"
 #include "platform/headless/headless_audio.h"
 
 namespace levels::test {
@@ -78,10 +76,8 @@ TEST_P(FanArea, HammerAndFlashlightFailOnEveryEntry) {
     k.isTrigger = true;
   });
   s.add<TrigN>(area, [&](TrigN& t) { t._prefabFalse = s.failure.get(); });
-  vx::GameObject* tool = s.card("Tool", {-28, -20}, {8, 8});
+  vx::GameObject* tool = draggable(s, "Tool", {-28, -20}, {8, 8});
   tool->setTag(c.tag);
-  s.add<vx::Rigidbody2D>(tool, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
-  tool->addComponent<MovementObject>();
   s.press({-28, -20});
   for (float i = 1; i <= 10; ++i) s.moveTo(vx::Vec3{-28, -20} + vx::Vec3{30, 36} * (i / 10.0f));
   s.moveTo({2, 16});

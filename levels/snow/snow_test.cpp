@@ -5,10 +5,8 @@
 #include <ostream>
 
 #include "engine/audio/audio_source.h"
-#include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "levels/common/level_test_scene.h"
-#include "levels/shared/MovementObject.h"
 #include "levels/snow/MeltingSnowflakesOne.h"
 #include "levels/snow/WinSnow.h"
 #include "platform/headless/headless_audio.h"
@@ -47,11 +45,9 @@ struct SnowWater {
   }
   // A draggable flake, as in the level: a kinematic body, one box (or two).
   vx::GameObject* flake(vx::Vec3 at, bool twoColliders = false) {
-    vx::GameObject* o = s.card("Flake", at, {8, 8});
+    vx::GameObject* o = draggable(s, "Flake", at, {8, 8});
     if (twoColliders) s.add<vx::BoxCollider2D>(o, [](vx::BoxCollider2D& b) { b.size = {6, 6}; });
-    s.add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
     auto* r = s.add<vx::SpriteRenderer>(o, [](vx::SpriteRenderer& p) { p.picture = {"flake"}; });
-    o->addComponent<MovementObject>();
     s.add<MeltingSnowflakesOne>(o, [&](MeltingSnowflakesOne& m) {
       m._spriteRenderer = r;
       m._drop = {"drop"};

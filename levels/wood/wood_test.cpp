@@ -2,9 +2,7 @@
 // its static trigger area.
 #include <gtest/gtest.h>
 
-#include "engine/physics/rigidbody2d.h"
 #include "levels/common/level_test_scene.h"
-#include "levels/shared/MovementObject.h"
 #include "levels/wood/TrigWood.h"
 
 namespace levels::test {
@@ -30,10 +28,8 @@ struct Fireplace {
   }
   // A draggable object with a kinematic body, as the level's log.
   vx::GameObject* draggable(const std::string& name, const std::string& tag, vx::Vec3 at) {
-    vx::GameObject* o = s.card(name, at, {12, 6});
+    vx::GameObject* o = levels::test::draggable(s, name, at, {12, 6});
     o->setTag(tag);
-    s.add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
-    o->addComponent<MovementObject>();
     return o;
   }
   void drag(vx::Vec3 from, vx::Vec3 to) {
