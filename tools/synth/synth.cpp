@@ -328,9 +328,8 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     Track (*make)();
-  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap},
-                {"music", Music},     {"drop", Drop},       {"hum", Hum},
-                {"click", Click},     {"pour", Pour}};
+  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap},     {"music", Music},
+                {"drop", Drop},       {"hum", Hum},         {"click", Click}, {"pour", Pour}};
   for (const auto& sound : sounds) {
     const std::string path = dir + "/" + sound.name + ".wav";
     if (!WriteWav(path, sound.make())) {
