@@ -3,6 +3,7 @@
 #include "engine/content/issues.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
+#include "game/LevelTextData.h"
 #include "game/keys.h"
 
 const vx::MethodList& LanguageButton::methods() const {
@@ -20,4 +21,9 @@ void LanguageButton::ClickButton() {
   prefs.setInt(keys::Localization, language_);
   prefs.flush();
   if (LocalizationManager* m = localizationManager.get()) m->Lang();
+  // The level's question, hint and victory line follow at once, not at the next load.
+  engine().forEachObject([](vx::GameObject& o) {
+    if (!o.live()) return;
+    if (auto* texts = o.getComponent<LevelTextData>()) texts->refill();
+  });
 }
