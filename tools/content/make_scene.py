@@ -683,7 +683,7 @@ PICTURES = {
     "play": "art/icon_play.svg", "thinking": "1f914", "map": "1f5fa", "settings": "2699",
     "cart": "1f6d2", "no_ads": "1f6ab", "gift": "1f381", "flag_ru": "1f1f7-1f1fa",
     "flag_en": "1f1ec-1f1e7", "sound_on": "1f50a", "sound_off": "1f507", "music_on": "1f3b5",
-    "music_off": "1f515", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
+    "music_off": "art/music_off.svg", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
 }
 SOUNDS = {"success": "success.wav", "failure": "failure.wav", "tap": "tap.wav",
           "music": "music.wav"}
