@@ -2,7 +2,7 @@
 //
 //   vexlorn                                    the game in a window
 //   vexlorn --headless --scenario FILE... [--prefs PATH] [--content DIR] [--art DIR]
-//                                              play scenario files, print "N passed, N failed"
+//           [--screenshots DIR]                play scenario files, print "N passed, N failed"
 //   vexlorn --check [--content DIR]            load and check the content, print every issue
 #include <cstdio>
 #include <iostream>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/window.h"
+#include "engine/core/log.h"
 #include "platform/headless/scenario/scenario.h"
 #include "platform/host/game_host.h"
 #include "platform/render/asset_paths.h"
@@ -23,12 +24,15 @@ struct Options {
   std::string prefs;
   std::string content;
   std::string art;  // the Twemoji pictures, for screenshots
+  // Where relative screenshot files go; by default the screenshots folder of the build folder
+  // the program was built in (the working folder for a program outside a build).
+  std::string screenshots;
 };
 
 constexpr const char* kUsage =
     "usage: vexlorn [--prefs PATH] [--content DIR]\n"
     "       vexlorn --headless --scenario FILE [FILE ...] [--prefs PATH] [--content DIR]\n"
-    "               [--art DIR]\n"
+    "               [--art DIR] [--screenshots DIR]\n"
     "       vexlorn --check [--content DIR]\n";
 
 // A run without a window: --headless or --check anywhere on the line. Any other line, options
@@ -63,6 +67,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
       if (!value(o.content)) return false;
     } else if (a == "--art") {
       if (!value(o.art)) return false;
+    } else if (a == "--screenshots") {
+      if (!value(o.screenshots)) return false;
     } else if (a == "--scenario") {
       while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
         o.scenarios.push_back(argv[++i]);
@@ -92,12 +98,6 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
 
 }  // namespace
 
-// Replaced by the window backend's definition when that is built in.
-__attribute__((weak)) int runWindow(int, char**) {
-  std::fprintf(stderr, "vexlorn: the window backend is not built yet; use --headless\n");
-  return 2;
-}
-
 int main(int argc, char** argv) {
   if (!windowless(argc, argv)) return runWindow(argc, argv);
   Options o;
@@ -118,5 +118,11 @@ int main(int argc, char** argv) {
   paths.twemoji = o.art;
   vx::setAssetPaths(vx::findAssetPaths(paths, argv[0]));
   if (o.check) return vx::checkContent(content, std::cout);
-  return vx::runScenarioFiles(o.scenarios, content, o.prefs, std::cout);
+  if (std::string art = vx::missingArtWarning(vx::assetPaths()); !art.empty())
+    vx::Log::warning(art);
+  std::string shots = o.screenshots;
+  if (shots.empty())
+    if (std::string build = vx::programBuildDir(argv[0]); !build.empty())
+      shots = build + "/screenshots";
+  return vx::runScenarioFiles(o.scenarios, content, o.prefs, std::cout, shots);
 }

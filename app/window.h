@@ -1,5 +1,4 @@
-// The game in a window. The window backend defines runWindow in its own source file in app/;
-// until it exists, main.cpp's weak stand-in says so and returns 2.
+// The game in a window: the window backend's entry, defined in window.cpp.
 #pragma once
 
 // Plays the game in a window until it is closed; the program's exit code.

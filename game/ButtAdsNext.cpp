@@ -15,7 +15,7 @@ const vx::MethodList& ButtAdsNext::methods() const {
 }
 
 void ButtAdsNext::ClickButtonNextLevelForAds() {
-  if (GameManager::levelDecided(engine())) return;
+  if (GameManager::successPending(engine())) return;
   vx::Prefs& prefs = engine().prefs();
   if (GameManager::levelNow >= GameManager::LEVEL_COUNT - 1) {
     // The last level: everything counts as solved and the last level starts again.

@@ -226,7 +226,7 @@ void GameManager::ActiveAndDisablePanelHelp(bool active) {
     show(_panelAllLevels, true);
     return;
   }
-  if (levelDecided(engine())) return;
+  if (successPending(engine())) return;
   if (levelNow == level) {
     vx::Prefs& prefs = engine().prefs();
     HelpTips::readStoredCountOnce(prefs);
@@ -239,19 +239,15 @@ void GameManager::ActiveAndDisablePanelHelp(bool active) {
 }
 
 void GameManager::ActiveAndDisablePanelAfterAds(bool active) {
-  if (active && levelDecided(engine())) return;
+  if (active && successPending(engine())) return;
   if (vx::GameObject* p = _panelAfterAdsLevel.get()) p->setActive(active);
   if (vx::GameObject* p = _panelAllLevels.get()) p->setActive(!active);
 }
 
-bool GameManager::levelDecided(const vx::Engine& engine) {
-  bool decided = false;
+bool GameManager::successPending(const vx::Engine& engine) {
+  bool pending = false;
   engine.forEachObject([&](vx::GameObject& o) {
-    if (decided || !o.live()) return;
-    if (o.getComponent<PrefabTrueManager>())
-      decided = true;
-    else if (auto* g = o.getComponent<GameManager>(); g && g->first)
-      decided = true;
+    if (!pending && o.live() && o.getComponent<PrefabTrueManager>()) pending = true;
   });
-  return decided;
+  return pending;
 }

@@ -50,10 +50,11 @@ class GameManager : public vx::Component {
   // The skip-level panel, opened and closed for free.
   void ActiveAndDisablePanelAfterAds(bool active);
 
-  // This load's level is decided: a success marker is on its way to the win (the half second
-  // before the after-level panel), or the win has been handled. Hints and skips then do
-  // nothing: a skip would charge for a level already won and lose the after-level panel.
-  static bool levelDecided(const vx::Engine& engine);
+  // A success marker of this load is on its way to the win (the half second before the
+  // after-level panel). Hints and skips then do nothing: a skip would charge for a level already
+  // won and lose the after-level panel. Once the win has run they act again (after the last
+  // level, whose panels lead back to its buttons, it is an older level like any other).
+  static bool successPending(const vx::Engine& engine);
 
  private:
   void AdvertisingBetweenLevels();

@@ -41,10 +41,14 @@ void HelpTips::readStoredCountOnce(const vx::Prefs& prefs) {
 }
 
 void HelpTips::credit(vx::Prefs& prefs, int amount) {
+  add(prefs, amount);
+  prefs.flush();
+}
+
+void HelpTips::add(vx::Prefs& prefs, int amount) {
   readStoredCountOnce(prefs);
   numberOfTips = saturatingAdd(numberOfTips, amount);
   prefs.setInt(keys::Help, numberOfTips);
-  prefs.flush();
 }
 
 void HelpTips::spend(vx::Prefs& prefs, int amount) {

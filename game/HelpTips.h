@@ -40,6 +40,8 @@ class HelpTips : public vx::Component {
   static void readStoredCountOnce(const vx::Prefs& prefs);
   // Adds hints (saturating at the largest int), writes "Help" and flushes.
   static void credit(vx::Prefs& prefs, int amount);
+  // As credit, for a caller that writes more keys with the hints and flushes them together.
+  static void add(vx::Prefs& prefs, int amount);
   // Spends hints the caller has found there (after readStoredCountOnce); writes "Help", and the
   // caller flushes.
   static void spend(vx::Prefs& prefs, int amount);

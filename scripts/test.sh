@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the unit tests, the scenarios, the
-# window test and the tools' checks, first in a debug build, then again under the address and
-# undefined-behaviour sanitizers; then the web build played in Chromium.
+# Installs what is missing, checks that the C++ sources are formatted, builds and runs every test:
+# the unit tests, the scenarios, the window test and the tools' checks, first in a debug build,
+# then again under the address and undefined-behaviour sanitizers; then the web build played in
+# Chromium.
 #
 #   scripts/test.sh              everything
 #   scripts/test.sh --quick      the debug pass only
@@ -22,6 +23,20 @@ done
 bash scripts/setup.sh --test
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# The project's own C++ sources, committed or new, in the style of .clang-format (the libraries
+# are installed packages, outside the repository).
+check_format() {
+  echo "== format: clang-format --dry-run -Werror"
+  local files=() f
+  while IFS= read -r -d '' f; do
+    if [[ -f $f ]]; then files+=("$f"); fi
+  done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' '*.hpp' '*.c')
+  if ! clang-format --dry-run -Werror "${files[@]}"; then
+    echo "test.sh: the files above differ from .clang-format; clang-format -i them" >&2
+    exit 1
+  fi
+}
+
 run_pass() {
   local preset=$1
   echo "== $preset: configure and build"
@@ -31,6 +46,7 @@ run_pass() {
   ctest --preset "$preset" -j "$jobs"
 }
 
+check_format
 run_pass debug
 [[ $quick == 1 ]] || run_pass asan
 

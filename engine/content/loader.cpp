@@ -750,6 +750,23 @@ bool ContentLoader::readNames(const std::string& path, std::set<std::string>& ou
   return true;
 }
 
+namespace {
+void collectClasses(const GameObject& o, std::set<std::string>& out) {
+  for (const auto& c : o.components()) out.insert(c->typeName());
+  for (const auto& child : o.children()) collectClasses(*child, out);
+}
+}  // namespace
+
+std::vector<std::string> ContentLoader::unusedClasses(const SceneDef& def) {
+  std::set<std::string> used;
+  for (const auto& root : def.roots) collectClasses(*root, used);
+  for (const auto& entry : def.templates) collectClasses(*entry.second, used);
+  std::vector<std::string> unused;
+  for (std::string& name : ComponentRegistry::names())
+    if (!used.count(name)) unused.push_back(std::move(name));
+  return unused;
+}
+
 std::shared_ptr<SceneDef> ContentLoader::loadScene(const std::string& indexPath,
                                                    ContentIssues& issues) {
   namespace fs = std::filesystem;

@@ -54,6 +54,9 @@ class ContentLoader {
   // A manifest file: a JSON object whose keys are the names. Absent or broken: an issue.
   static bool readNames(const std::string& path, std::set<std::string>& out, ContentIssues& issues);
   static bool readJsonFile(const std::string& path, nlohmann::json& out, ContentIssues& issues);
+  // The registered component classes that no object or template of the scene carries, in
+  // alphabetical order.
+  static std::vector<std::string> unusedClasses(const SceneDef& def);
   // The files a pattern names ("levels/*.json"), in natural order.
   static std::vector<std::string> expand(const std::string& dir, const std::string& pattern);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -265,6 +266,32 @@ TEST(ContentLoader, NumberArgumentOfAFloatMethodMayBeWhole) {
                       {"type": "TestLoaderButton", "onClick": [{"target": "A", "method": "Ping", "arg": 2}]}]}]})")}},
         issues);
   EXPECT_FALSE(issues.hasErrors()) << issues.show();
+}
+
+// A registered class that no test scene names.
+class TestUnusedInContent : public Component {
+  VX_COMPONENT(TestUnusedInContent)
+};
+VX_REGISTER_COMPONENT(TestUnusedInContent);
+
+// A class counts as used wherever the scene carries it: on a root, on a child, inside a template.
+TEST(ContentLoader, UnusedClassesAreTheRegisteredOnesNoObjectCarries) {
+  ContentIssues issues;
+  auto def = build({{"main.json", json::parse(R"({"objects": [{"name": "A", "children": [
+                      {"name": "B", "components": [{"type": "TestLoaderButton"}]}]}],
+                      "templates": {"T": {"name": "T", "children": [
+                      {"name": "Lid", "components": [{"type": "TestProbe"}]}]}}})")}},
+                   issues);
+  ASSERT_FALSE(issues.hasErrors()) << issues.show();
+  auto unused = ContentLoader::unusedClasses(*def);
+  auto has = [&](const char* name) {
+    return std::find(unused.begin(), unused.end(), name) != unused.end();
+  };
+  EXPECT_FALSE(has("TestLoaderButton"));
+  EXPECT_FALSE(has("TestProbe"));
+  EXPECT_TRUE(has("TestUnusedInContent"));
+  EXPECT_TRUE(has("TestPickTarget"));
+  EXPECT_TRUE(std::is_sorted(unused.begin(), unused.end()));
 }
 
 // File patterns expand in natural order: 2 before 10.

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/core/methods.h"
@@ -121,6 +122,8 @@ class ComponentRegistry {
   static void add(const char* name, Factory f);
   static std::shared_ptr<Component> create(const std::string& name);
   static bool has(const std::string& name);
+  // Every registered name, in alphabetical order.
+  static std::vector<std::string> names();
 };
 
 template <class T>

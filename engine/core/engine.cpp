@@ -613,6 +613,7 @@ bool Engine::callMethod(Component& c, std::string_view method, const MethodArg& 
 
 void Engine::sendMessage(GameObject* o, std::string_view method, const MethodArg& arg) {
   if (!o || !o->live()) return;
+  if (onMessage) onMessage(*o, method);
   std::vector<std::shared_ptr<Component>> comps = o->components_;
   for (auto& c : comps) {
     if (c->removed_) continue;

@@ -124,6 +124,9 @@ class Engine {
   std::function<void()> onDraw;
   // Called after every spawn of a copy (not for scene loads): the original and its copy.
   std::function<void(GameObject& original, GameObject& copy)> onSpawn;
+  // Called for every message that reaches a live object, before its components take it
+  // (whether or not one of them has that method).
+  std::function<void(GameObject& receiver, std::string_view method)> onMessage;
   // The application was paused or resumed (phones end paused apps without warning).
   void applicationPause(bool paused);
 

@@ -86,6 +86,11 @@ std::shared_ptr<Component> ComponentRegistry::create(const std::string& name) {
 bool ComponentRegistry::has(const std::string& name) {
   return factories().count(name) > 0;
 }
+std::vector<std::string> ComponentRegistry::names() {
+  std::vector<std::string> out;
+  for (const auto& entry : factories()) out.push_back(entry.first);
+  return out;
+}
 
 Engine& Component::engine() const {
   return *object_->engine();

@@ -7,8 +7,10 @@
 
 namespace vx {
 
+// The phone's wall clock, and how far that is ahead of UTC (a journey or summer time moves it).
 struct LocalDateTime {
   int year = 2026, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  int utcOffsetMinutes = 0;
 };
 
 class Device {

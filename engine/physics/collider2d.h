@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/physics/no_copy.h"
+#include "engine/core/transient.h"
 
 namespace vx {
 
@@ -54,7 +54,7 @@ class Collider2D : public Component {
 
  private:
   friend class Physics2D;
-  NoCopy<uint64_t> physicsId_;  // 0: not in the physics world
+  Transient<uint64_t> physicsId_;  // 0: not in the physics world
 };
 
 class BoxCollider2D : public Collider2D {

@@ -164,20 +164,20 @@ TEST_F(Physics, TriggerPairOfEveryBodyKindEntersStaysAndExits) {
     SCOPED_TRACE(std::string(kindName(c.area)) + " area, " + kindName(c.mover) + " mover" +
                  (c.moverIsTrigger ? " (trigger)" : ""));
     notes().clear();
-    Engine e;
-    GameObject* area = e.createObject("Area");
+    Engine engine;
+    GameObject* area = engine.createObject("Area");
     area->setTag("Lock");
     add<PhysicsProbe>(area);
     addBody(area, c.area);
     addShape(area, Shape::Box, true);
-    GameObject* mover = e.createObject("Mover");
+    GameObject* mover = engine.createObject("Mover");
     mover->setPosition({40, 0, 0});
     auto* probe = add<PhysicsProbe>(mover);
     mover->setTag("Key");
     addBody(mover, c.mover);
     addShape(mover, c.moverShape, c.moverIsTrigger);
     auto run = [&](int n) {
-      for (int i = 0; i < n; ++i) e.frame(0.02f);
+      for (int i = 0; i < n; ++i) engine.frame(0.02f);
     };
 
     run(2);
@@ -218,14 +218,14 @@ TEST_F(Physics, TriggerOverlapFollowsTheExactShape) {
     SCOPED_TRACE(::testing::Message()
                  << "shape " << static_cast<int>(c.shape) << " at " << c.at.x << ", " << c.at.y);
     notes().clear();
-    Engine e;
-    GameObject* area = e.createObject("Area");
+    Engine engine;
+    GameObject* area = engine.createObject("Area");
     add<PhysicsProbe>(area);
     addShape(area, Shape::Box, true);
-    GameObject* other = e.createObject("Other");
+    GameObject* other = engine.createObject("Other");
     other->setPosition({c.at.x, c.at.y, 0});
     addShape(other, c.shape, false);
-    e.frame(0.02f);
+    engine.frame(0.02f);
     EXPECT_EQ(count("Area enter Other"), c.overlaps ? 1 : 0);
   }
 }
@@ -339,9 +339,9 @@ TEST_F(Physics, GravityScaleDragAndKinds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.type << " gravity scale " << c.gravityScale << " drag "
                                       << c.drag << " gravity " << c.gravity.y);
-    Engine e;
-    e.physics().setGravity(c.gravity);
-    GameObject* o = e.createObject("O");
+    Engine engine;
+    engine.physics().setGravity(c.gravity);
+    GameObject* o = engine.createObject("O");
     add<Rigidbody2D>(o, [&](Rigidbody2D& b) {
       b.bodyType = c.type;
       b.gravityScale = c.gravityScale;
@@ -351,7 +351,7 @@ TEST_F(Physics, GravityScaleDragAndKinds) {
     // Each step: the velocity gains gravity, then drag takes its share, then the body moves.
     float vy = 0, y = 0;
     for (int i = 0; i < 50; ++i) {
-      e.frame(0.02f);
+      engine.frame(0.02f);
       if (!c.falls) continue;
       vy = (vy + c.gravity.y * c.gravityScale * 0.02f) / (1 + 0.02f * c.drag);
       y += vy * 0.02f;
@@ -455,11 +455,11 @@ TEST_F(Physics, HandlerSwitchingItsObjectOffEndsThePair) {
   for (bool firstSwitchesOff : {true, false}) {
     SCOPED_TRACE(firstSwitchesOff ? "the first collider switches off" : "the second one does");
     notes().clear();
-    Engine e;
-    GameObject* first = e.createObject("First");
+    Engine engine;
+    GameObject* first = engine.createObject("First");
     auto* p1 = add<PhysicsProbe>(first);
     addShape(first, Shape::Box, true);
-    GameObject* second = e.createObject("Second");
+    GameObject* second = engine.createObject("Second");
     second->setPosition({40, 0, 0});
     auto* p2 = add<PhysicsProbe>(second);
     addShape(second, Shape::Circle, false);
@@ -467,9 +467,9 @@ TEST_F(Physics, HandlerSwitchingItsObjectOffEndsThePair) {
     leaver->react = [](PhysicsProbe& p, const std::string& ev, Collider2D&) {
       if (ev == "enter") p.gameObject().setActive(false);
     };
-    e.frame(0.02f);
+    engine.frame(0.02f);
     second->setPosition({0, 0, 0});
-    for (int i = 0; i < 5; ++i) e.frame(0.02f);
+    for (int i = 0; i < 5; ++i) engine.frame(0.02f);
     Lines once{"First enter Second"};
     Lines thenExit{"First enter Second", "Second enter First", "First exit Second"};
     EXPECT_EQ(notes(), firstSwitchesOff ? once : thenExit);
@@ -478,7 +478,7 @@ TEST_F(Physics, HandlerSwitchingItsObjectOffEndsThePair) {
     notes().clear();
     leaver->react = nullptr;
     leaver->gameObject().setActive(true);
-    e.frame(0.02f);
+    engine.frame(0.02f);
     Lines secondFirst{"Second enter First", "First enter Second"};
     Lines firstFirst{"First enter Second", "Second enter First"};
     EXPECT_EQ(notes(), firstSwitchesOff ? secondFirst : firstFirst);
@@ -581,18 +581,18 @@ TEST_F(Physics, ZeroScaleLeavesNoShapeUntilItComesBack) {
                  << "shape " << static_cast<int>(c.shape) << " scale " << c.scale.x << ", "
                  << c.scale.y << ", " << c.scale.z << (c.onParent ? " on the parent" : ""));
     notes().clear();
-    Engine e;
-    GameObject* cam = e.createObject("Camera");
+    Engine engine;
+    GameObject* cam = engine.createObject("Camera");
     cam->setPosition({0, 0, -10});
     Camera* camera = add<Camera>(cam);
-    GameObject* area = e.createObject("Area");
+    GameObject* area = engine.createObject("Area");
     add<PhysicsProbe>(area);
     add<BoxCollider2D>(area, [](BoxCollider2D& b) {
       b.isTrigger = true;
       b.size = {30, 30};
     });
-    GameObject* holder = e.createObject("Holder");
-    GameObject* piece = e.createObject("Piece", holder);
+    GameObject* holder = engine.createObject("Holder");
+    GameObject* piece = engine.createObject("Piece", holder);
     (c.onParent ? holder : piece)->setLocalScale(c.scale);
     Rigidbody2D* rb = add<Rigidbody2D>(piece, [](Rigidbody2D& b) {
       b.gravityScale = 0;
@@ -600,14 +600,14 @@ TEST_F(Physics, ZeroScaleLeavesNoShapeUntilItComesBack) {
     });
     Collider2D* col = addShape(piece, c.shape, false);
     rb->addImpulse({0, 2});
-    for (int i = 0; i < 5; ++i) e.frame(0.02f);
+    for (int i = 0; i < 5; ++i) engine.frame(0.02f);
     EXPECT_EQ(count("Area enter Piece"), c.touches ? 1 : 0);
     EXPECT_TRUE(std::isfinite(piece->position().y));
     EXPECT_NEAR(rb->velocity().y, 1, 1e-4);
     EXPECT_EQ(col->hitTest(camera->worldToScreen(piece->position())), c.touches);
 
     (c.onParent ? holder : piece)->setLocalScale({1, 1, 1});
-    e.frame(0.02f);
+    engine.frame(0.02f);
     EXPECT_EQ(count("Area enter Piece"), 1);
     EXPECT_TRUE(col->hitTest(camera->worldToScreen(piece->position())));
   }
@@ -716,11 +716,11 @@ TEST_F(Physics, PolygonWithTooFewOrTooManyPointsIsRefused) {
     SCOPED_TRACE(::testing::Message() << n << " points");
     Log::clear();
     notes().clear();
-    Engine e;
-    GameObject* area = e.createObject("Area");
+    Engine engine;
+    GameObject* area = engine.createObject("Area");
     add<PhysicsProbe>(area);
     add<BoxCollider2D>(area, [](BoxCollider2D& b) { b.isTrigger = true; });
-    GameObject* o = e.createObject("Poly");
+    GameObject* o = engine.createObject("Poly");
     auto* poly = add<PolygonCollider2D>(o, [n](PolygonCollider2D& p) {
       for (size_t i = 0; i < n; ++i) {
         float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
@@ -728,7 +728,7 @@ TEST_F(Physics, PolygonWithTooFewOrTooManyPointsIsRefused) {
         p.points.push_back(4 * std::sin(a));
       }
     });
-    e.frame(0.02f);
+    engine.frame(0.02f);
     EXPECT_TRUE(Log::contains(LogLevel::Error, "PolygonCollider2D on Poly"));
     EXPECT_EQ(notes(), Lines{});
     EXPECT_FALSE(poly->overlapPoint({0, 0}));

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/physics/no_copy.h"
+#include "engine/core/transient.h"
 
 class b2Body;
 
@@ -60,7 +60,7 @@ class Rigidbody2D : public Component {
 
  private:
   friend class Physics2D;
-  NoCopy<b2Body*> body_;  // while in the physics world
+  Transient<b2Body*> body_;  // while in the physics world
   // Velocities set while the body is not in the world; it starts with them.
   Vec2 restVelocity_{};
   float restAngular_ = 0;

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ui/transient.h"
+#include "engine/core/transient.h"
 #include "engine/ui/ui_element.h"
 
 namespace vx {

@@ -154,18 +154,36 @@ void InputField::onPointerDown() {
   if (isInteractable()) focus();
 }
 
-bool typeAsPlayer(InputField& field, const std::string& utf8) {
+namespace {
+// A player's keyboard reaches a field that is live, enabled and interactable; the refusal says
+// which it was not.
+bool takesKeys(InputField& field, const char* command) {
   std::string name = field.object() ? field.object()->path() : std::string("a field");
   if (!field.isActiveAndEnabled()) {
-    Log::info("type " + name + ": not live");
+    Log::info(std::string(command) + " " + name + ": not live");
     return false;
   }
   if (!field.isInteractable()) {
-    Log::info("type " + name + ": not interactable");
+    Log::info(std::string(command) + " " + name + ": not interactable");
     return false;
   }
   field.focus();
+  return true;
+}
+}  // namespace
+
+bool typeAsPlayer(InputField& field, const std::string& utf8) {
+  if (!takesKeys(field, "type")) return false;
   field.insertText(utf8);
+  return true;
+}
+
+bool clearAsPlayer(InputField& field) {
+  if (!takesKeys(field, "clear")) return false;
+  // As many presses as the field held characters: a handler that writes the text or ends the
+  // edit stops the erasing as it would stop a player's thumb.
+  for (size_t n = utf8::length(field.text); n > 0 && !field.text.empty() && field.focused(); --n)
+    field.backspace();
   return true;
 }
 

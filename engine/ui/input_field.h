@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/transient.h"
 #include "engine/ui/text.h"
-#include "engine/ui/transient.h"
 #include "engine/ui/ui_element.h"
 
 namespace vx {
@@ -89,5 +89,8 @@ class InputField final : public UiElement {
 // The scenario runner's `type`: the player focuses the field and types the text. Refused (with
 // an information line in the log) when the field is not live and enabled or not interactable.
 bool typeAsPlayer(InputField& field, const std::string& utf8);
+// The scenario runner's `clear`: the player focuses the field and erases it with one backspace a
+// character (the value-changed handlers run each time). Refused as `type` is.
+bool clearAsPlayer(InputField& field);
 
 }  // namespace vx

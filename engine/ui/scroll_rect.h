@@ -16,7 +16,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/ui/transient.h"
+#include "engine/core/transient.h"
 
 namespace vx {
 

@@ -3,18 +3,17 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/component.h"
+#include "levels/answers/AnswerTap.h"
 
-class ButtNit : public vx::Component {
+class ButtNit : public AnswerTap {
   VX_COMPONENT(ButtNit)
  public:
   vx::CompRef<vx::AudioSource> audioSource;
-  vx::ObjRef _prefabFalse;
 
+  ButtNit() : AnswerTap(Answer::Wrong, On::Press) {}
   void fields(vx::FieldVisitor& f) override {
     f("audioSource", audioSource);
-    f("_prefabFalse", _prefabFalse);
+    AnswerTap::fields(f);
   }
-  void check(vx::ComponentCheck& c) const override;
   void onPointerDown() override;
 };

@@ -1,15 +1,10 @@
 // A wrong answer: a tool that does not open the taped box.
-// Every press on it spawns a failure marker at the finger.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/answers/AnswerTap.h"
 
-class NBx : public vx::Component {
+class NBx : public AnswerTap {
   VX_COMPONENT(NBx)
  public:
-  vx::ObjRef _prefabFalse;
-
-  void fields(vx::FieldVisitor& f) override { f("_prefabFalse", _prefabFalse); }
-  void check(vx::ComponentCheck& c) const override;
-  void onPointerDown() override;
+  NBx() : AnswerTap(Answer::Wrong, On::Press) {}
 };

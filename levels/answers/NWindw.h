@@ -2,14 +2,10 @@
 // is. Every release of a press that began on it spawns a failure marker.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/answers/AnswerTap.h"
 
-class NWindw : public vx::Component {
+class NWindw : public AnswerTap {
   VX_COMPONENT(NWindw)
  public:
-  vx::ObjRef _prefabFalse;
-
-  void fields(vx::FieldVisitor& f) override { f("_prefabFalse", _prefabFalse); }
-  void check(vx::ComponentCheck& c) const override;
-  void onPointerUp() override;
+  NWindw() : AnswerTap(Answer::Wrong, On::Release) {}
 };

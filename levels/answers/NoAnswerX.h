@@ -2,17 +2,17 @@
 // spawns a failure marker at the finger and empties what was typed into the field.
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/ui/input_field.h"
+#include "levels/answers/AnswerTap.h"
 
-class NoAnswerX : public vx::Component {
+class NoAnswerX : public AnswerTap {
   VX_COMPONENT(NoAnswerX)
  public:
-  vx::ObjRef _prefabFalse;
   vx::CompRef<vx::InputField> textik;
 
+  NoAnswerX() : AnswerTap(Answer::Wrong, On::Press) {}
   void fields(vx::FieldVisitor& f) override {
-    f("_prefabFalse", _prefabFalse);
+    AnswerTap::fields(f);
     f("textik", textik);
   }
   void check(vx::ComponentCheck& c) const override;

@@ -1,17 +1,10 @@
-// A wrong colour button.
-// Every press spawns a failure marker at the finger.
+// A wrong colour button, answering through OnDown.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/answers/AnswerTap.h"
 
-class NoColorWhite : public vx::Component {
+class NoColorWhite : public AnswerTap {
   VX_COMPONENT(NoColorWhite)
  public:
-  vx::ObjRef _prefabFalse;
-
-  void fields(vx::FieldVisitor& f) override { f("_prefabFalse", _prefabFalse); }
-  void check(vx::ComponentCheck& c) const override;
-  const vx::MethodList& methods() const override;
-  // Bound to the press of the interface element.
-  void OnDown();
+  NoColorWhite() : AnswerTap(Answer::Wrong, On::InterfacePress) {}
 };

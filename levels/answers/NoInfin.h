@@ -1,15 +1,10 @@
 // A wrong answer: a round shape that is not infinity.
-// Every press on it spawns a failure marker at the finger.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/answers/AnswerTap.h"
 
-class NoInfin : public vx::Component {
+class NoInfin : public AnswerTap {
   VX_COMPONENT(NoInfin)
  public:
-  vx::ObjRef _prefabFalse;
-
-  void fields(vx::FieldVisitor& f) override { f("_prefabFalse", _prefabFalse); }
-  void check(vx::ComponentCheck& c) const override;
-  void onPointerDown() override;
+  NoInfin() : AnswerTap(Answer::Wrong, On::Press) {}
 };

@@ -1,15 +1,10 @@
 // A wrong answer: something sweet.
-// Every press on it spawns a failure marker at the finger.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/answers/AnswerTap.h"
 
-class NoWinThisIsNotSalt : public vx::Component {
+class NoWinThisIsNotSalt : public AnswerTap {
   VX_COMPONENT(NoWinThisIsNotSalt)
  public:
-  vx::ObjRef _prefabFalse;
-
-  void fields(vx::FieldVisitor& f) override { f("_prefabFalse", _prefabFalse); }
-  void check(vx::ComponentCheck& c) const override;
-  void onPointerDown() override;
+  NoWinThisIsNotSalt() : AnswerTap(Answer::Wrong, On::Press) {}
 };

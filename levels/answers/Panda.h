@@ -1,16 +1,10 @@
 // The right answer: the real panda cub in the bamboo.
-// A press on it spawns the success marker at the finger, once per load.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/answers/AnswerTap.h"
 
-class Panda : public vx::Component {
+class Panda : public AnswerTap {
   VX_COMPONENT(Panda)
  public:
-  vx::ObjRef _prefabTrue;
-  bool t = false;
-
-  void fields(vx::FieldVisitor& f) override { f("_prefabTrue", _prefabTrue); }
-  void check(vx::ComponentCheck& c) const override;
-  void onPointerDown() override;
+  Panda() : AnswerTap(Answer::Right, On::Press) {}
 };

@@ -1,16 +1,10 @@
 // The right answer: the salty tear.
-// A press on it spawns the success marker at the finger, once per load.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/answers/AnswerTap.h"
 
-class SaltWin : public vx::Component {
+class SaltWin : public AnswerTap {
   VX_COMPONENT(SaltWin)
  public:
-  vx::ObjRef _prefabTrue;
-  bool t = false;
-
-  void fields(vx::FieldVisitor& f) override { f("_prefabTrue", _prefabTrue); }
-  void check(vx::ComponentCheck& c) const override;
-  void onPointerDown() override;
+  SaltWin() : AnswerTap(Answer::Right, On::Press) {}
 };

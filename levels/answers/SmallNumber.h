@@ -1,16 +1,10 @@
 // The right answer: the number drawn small.
-// A press on it spawns the success marker at the finger, once per load.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/answers/AnswerTap.h"
 
-class SmallNumber : public vx::Component {
+class SmallNumber : public AnswerTap {
   VX_COMPONENT(SmallNumber)
  public:
-  vx::ObjRef _prefabTrue;
-  bool t = false;
-
-  void fields(vx::FieldVisitor& f) override { f("_prefabTrue", _prefabTrue); }
-  void check(vx::ComponentCheck& c) const override;
-  void onPointerDown() override;
+  SmallNumber() : AnswerTap(Answer::Right, On::Press) {}
 };

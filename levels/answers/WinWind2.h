@@ -1,16 +1,10 @@
 // The right answer: the cat in the lit window.
-// A press on it spawns the success marker at the finger, once per load.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/answers/AnswerTap.h"
 
-class WinWind2 : public vx::Component {
+class WinWind2 : public AnswerTap {
   VX_COMPONENT(WinWind2)
  public:
-  vx::ObjRef _prefabTrue;
-  bool t = false;
-
-  void fields(vx::FieldVisitor& f) override { f("_prefabTrue", _prefabTrue); }
-  void check(vx::ComponentCheck& c) const override;
-  void onPointerDown() override;
+  WinWind2() : AnswerTap(Answer::Right, On::Press) {}
 };

@@ -1,16 +1,10 @@
 // The right answer: the football in the word on the scoreboard.
-// A press on it spawns the success marker at the finger, once per load.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/answers/AnswerTap.h"
 
-class WordBoll : public vx::Component {
+class WordBoll : public AnswerTap {
   VX_COMPONENT(WordBoll)
  public:
-  vx::ObjRef _prefabTrue;
-  bool t = false;
-
-  void fields(vx::FieldVisitor& f) override { f("_prefabTrue", _prefabTrue); }
-  void check(vx::ComponentCheck& c) const override;
-  void onPointerDown() override;
+  WordBoll() : AnswerTap(Answer::Right, On::Press) {}
 };

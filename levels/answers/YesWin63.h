@@ -1,16 +1,10 @@
 // The right answer of the jumping-house level: YES.
-// A press on it spawns the success marker at the finger, once per load.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/answers/AnswerTap.h"
 
-class YesWin63 : public vx::Component {
+class YesWin63 : public AnswerTap {
   VX_COMPONENT(YesWin63)
  public:
-  vx::ObjRef _prefabTrue;
-  bool firstClick = false;
-
-  void fields(vx::FieldVisitor& f) override { f("_prefabTrue", _prefabTrue); }
-  void check(vx::ComponentCheck& c) const override;
-  void onPointerDown() override;
+  YesWin63() : AnswerTap(Answer::Right, On::Press) {}
 };

@@ -1,5 +1,6 @@
-// The answer taps on a hand-built scene: which event each one takes, where the copy goes, the
-// success guard, and the extra effects of NoAnswerX and ButtNit.
+// The answer taps (AnswerTap and the classes the levels name) on a hand-built scene: which event
+// each one takes, where the copy goes, the success guard, and the extra effects of NoAnswerX and
+// ButtNit.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -157,6 +158,9 @@ TEST(AnswerOnDown, ColourButtonsAnswerThroughTheirBoundMethod) {
   // A press on the world object alone is no interface press.
   s.tap({-20, 0});
   EXPECT_EQ(s.count("Success"), 1);
+  // Answers taken by a press offer no OnDown for a binding to call.
+  vx::Component* lot = answerCard(s, "Lot", {0, -30});
+  EXPECT_FALSE(s.e.callMethod(*lot, "OnDown", vx::MethodArg::none()));
 }
 
 TEST(AnswerNoAnswerX, EmptiesTheFieldOnEveryPress) {

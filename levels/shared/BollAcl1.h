@@ -1,16 +1,10 @@
-// A tilted body that no script watches (the taped box): every physics step it gets an impulse
-// of the phone's tilt times 35, so with the phone held tilted the impulses add up step after step.
+// The taped box of the tilt level: an impulse of the phone's tilt times 35 every physics step.
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/physics/rigidbody2d.h"
+#include "levels/shared/TiltImpulse.h"
 
-class BollAcl1 : public vx::Component {
+class BollAcl1 : public TiltImpulse {
   VX_COMPONENT(BollAcl1)
  public:
-  vx::CompRef<vx::Rigidbody2D> rB;  // the object's own body, fetched at start
-
-  void check(vx::ComponentCheck& c) const override;
-  void start() override;
-  void fixedUpdate() override;
+  BollAcl1() : TiltImpulse(35) {}
 };

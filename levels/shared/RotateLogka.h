@@ -1,16 +1,8 @@
-// The flashlight on its stand, the porridge spoon. Face the pointer while held: the object's local
-// "up" points at the pointer every frame from the press to its release; afterwards it keeps its
-// last turn.
+// The flashlight on its stand, the porridge spoon: they face the pointer while held.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/shared/FacePointer.h"
 
-class RotateLogka : public vx::Component {
+class RotateLogka : public FacePointer {
   VX_COMPONENT(RotateLogka)
- public:
-  bool Key = false;  // held
-
-  void onPointerDown() override;
-  void onPointerUp() override;
-  void update() override;
 };

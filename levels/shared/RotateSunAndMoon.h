@@ -1,15 +1,8 @@
-// The sky dial of the night-city level. Face the pointer while held: the object's local "up" points
-// at the pointer every frame from the press to its release; afterwards it keeps its last turn.
+// The sky dial of the night-city level: it faces the pointer while held.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/shared/FacePointer.h"
 
-class RotateSunAndMoon : public vx::Component {
+class RotateSunAndMoon : public FacePointer {
   VX_COMPONENT(RotateSunAndMoon)
- public:
-  bool Key = false;  // held
-
-  void onPointerDown() override;
-  void onPointerUp() override;
-  void update() override;
 };

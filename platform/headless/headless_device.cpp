@@ -59,6 +59,7 @@ LocalDateTime HeadlessDevice::now() {
   t.hour = static_cast<int>(rest / 3600);
   t.minute = static_cast<int>(rest % 3600 / 60);
   t.second = static_cast<int>(rest % 60);
+  t.utcOffsetMinutes = utcOffsetMinutes_;
   return t;
 }
 

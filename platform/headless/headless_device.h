@@ -27,6 +27,13 @@ class HeadlessDevice : public Device {
 
   void setClock(const LocalDateTime& t);
   void advanceClock(double seconds) { clockSeconds_ += seconds; }
+  // The phone's time zone, as minutes ahead of UTC. A change moves the wall clock, not the
+  // instant (a journey, or the start of summer time).
+  void setUtcOffset(int minutes) {
+    clockSeconds_ += (minutes - utcOffsetMinutes_) * 60.0;
+    utcOffsetMinutes_ = minutes;
+  }
+  int utcOffset() const { return utcOffsetMinutes_; }
   // A new process: the records start afresh (the clock and language stay: they are the phone's).
   void resetRecords();
 
@@ -44,7 +51,8 @@ class HeadlessDevice : public Device {
   static void civilFromDays(long z, int& y, int& m, int& d);
 
  private:
-  double clockSeconds_;
+  double clockSeconds_;  // the wall clock, as seconds since 1970-01-01 00:00 of its own zone
+  int utcOffsetMinutes_ = 0;
   std::string cacheDir_;
 };
 

@@ -53,6 +53,16 @@ std::string programPath(const char* argv0) {
   return "";
 }
 
+std::string programBuildDir(const char* argv0) {
+  fs::path dir = fs::path(programPath(argv0)).parent_path();
+  for (int i = 0; i <= 2 && !dir.empty(); ++i, dir = dir.parent_path()) {
+    std::error_code ec;
+    if (fs::exists(dir / "CMakeCache.txt", ec)) return dir.string();
+    if (dir == dir.parent_path()) break;
+  }
+  return "";
+}
+
 AssetPaths findAssetPaths(AssetPaths given, const char* argv0) {
   fs::path exeDir = fs::path(programPath(argv0)).parent_path();
   if (given.content.empty()) {
@@ -91,6 +101,15 @@ AssetPaths findAssetPaths(AssetPaths given, const char* argv0) {
       }
   }
   return given;
+}
+
+std::string missingArtWarning(const AssetPaths& found) {
+  if (!found.twemoji.empty()) return "";
+  fs::path base = found.content.empty() ? absoluteOf(".") : absoluteOf(found.content).parent_path();
+  fs::path looked = (base / "node_modules" / "@twemoji" / "svg").lexically_normal();
+  return "the game's pictures are not installed: no " + looked.string() +
+         " (nor above the working folder or the program); they draw as placeholder squares. "
+         "Install them with scripts/setup.sh, or give --art DIR";
 }
 
 void setAssetPaths(const AssetPaths& paths) {

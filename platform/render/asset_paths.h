@@ -23,6 +23,11 @@ struct AssetPaths {
 // program was built in; the Debian fonts (Comfortaa, then DejaVu Sans).
 AssetPaths findAssetPaths(AssetPaths given, const char* argv0);
 
+// With no Twemoji folder found: the one warning a run logs at start, naming the folder it looked
+// in first (node_modules/@twemoji/svg beside the content folder) and the command that installs
+// the pictures; the pictures then draw as placeholder squares. Empty when the folder was found.
+std::string missingArtWarning(const AssetPaths& found);
+
 // The paths for this process: set by the program at start, searched from the working folder
 // and the running program when it never was.
 void setAssetPaths(const AssetPaths& paths);
@@ -30,5 +35,9 @@ const AssetPaths& assetPaths();
 
 // The running program's own path (argv0 when /proc/self/exe is not readable).
 std::string programPath(const char* argv0);
+
+// The build folder the running program was built in (the one with CMakeCache.txt, the program's
+// folder or up to two above it), or empty for a program outside a build.
+std::string programBuildDir(const char* argv0);
 
 }  // namespace vx

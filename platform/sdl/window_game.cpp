@@ -317,6 +317,7 @@ int WindowGame::run() {
   }
   AssetPaths paths = findAssetPaths(given, argv0_);
   setAssetPaths(paths);
+  if (std::string art = missingArtWarning(paths); !art.empty()) Log::warning(art);
 
   scene_ = std::make_unique<SceneRenderer>(renderer_, paths);
   device_ = std::make_unique<SdlDevice>(renderer_);

@@ -31,7 +31,8 @@ LocalDateTime WebDevice::now() {
   std::tm local{};
   localtime_r(&t, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec};
+          local.tm_hour,        local.tm_min,     local.tm_sec,
+          static_cast<int>(local.tm_gmtoff / 60)};
 }
 
 void WebDevice::openUrl(const std::string& url) {

@@ -2,6 +2,7 @@
 // store's file, the life of a process, targets, pointer, fingers and interface buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "engine/core/statics.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/input_field.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/scenario/scenario.h"
@@ -37,9 +39,11 @@ Static<float> gSpread("ScenarioProbe.spread", 0);
 Static<float> gTiltZ("ScenarioProbe.tiltZ", 0);
 Static<std::string> gClock("ScenarioProbe.clock", "");
 Static<std::string> gPrefsPath("ScenarioProbe.prefsPath", "");
+Static<int> gChanges("ScenarioProbe.changes", 0);
 
 // On the fixture's "Target": a pointer target (its collider), a receiver of interface bindings,
-// and a script that stores a key without flushing, so only a normal quit saves it.
+// and a script that stores a key without flushing, so only a normal quit saves it. Each click
+// counts in `taps` and sends "Poked" to `target`; every change of `field`'s text counts.
 class ScenarioProbe : public Component {
   VX_COMPONENT(ScenarioProbe)
  public:
@@ -47,12 +51,20 @@ class ScenarioProbe : public Component {
   ObjRef target;
   std::vector<ObjRef> targets;
   Picture badge;
+  ObjRef field;
+  int taps = 0;
+  bool ready = true;
+  float ratio = 0.25f;
 
   void fields(FieldVisitor& f) override {
     f("key", key);
     f("target", target);
     f("targets", targets);
     f("badge", badge);
+    f("field", field);
+    f("taps", taps);
+    f("ready", ready);
+    f("ratio", ratio);
   }
   const MethodList& methods() const override {
     static const MethodList m{method("Add", &ScenarioProbe::Add)};
@@ -63,6 +75,8 @@ class ScenarioProbe : public Component {
   void start() override {
     engine().prefs().setInt(key, 7);
     gPrefsPath = engine().prefs().path();
+    if (auto* input = field.get() ? field.get()->getComponent<InputField>() : nullptr)
+      input->addValueChangedListener([](const std::string&) { gChanges = gChanges + 1; });
   }
   void update() override {
     const Input& in = engine().input();
@@ -76,10 +90,28 @@ class ScenarioProbe : public Component {
     gClock = std::string(buf);
   }
   void onPointerDown() override { gDowns = gDowns + 1; }
-  void onPointerUpAsButton() override { gClicks = gClicks + 1; }
+  void onPointerUpAsButton() override {
+    gClicks = gClicks + 1;
+    ++taps;
+    engine().sendMessage(target.get(), "Poked");
+  }
   void onPointerDrag() override { gDrags = gDrags + 1; }
 };
 VX_REGISTER_COMPONENT(ScenarioProbe);
+
+// On the fixture's fuses: the object removes itself `seconds` after it starts.
+class ScenarioFuse : public Component {
+  VX_COMPONENT(ScenarioFuse)
+ public:
+  float seconds = 0;
+  ObjRef next;
+  void fields(FieldVisitor& f) override {
+    f("seconds", seconds);
+    f("next", next);
+  }
+  void start() override { engine().destroy(&gameObject(), seconds); }
+};
+VX_REGISTER_COMPONENT(ScenarioFuse);
 
 fs::path fixtures() {
   return fs::path(__FILE__).parent_path().parent_path() / "fixtures" / "scenario";
@@ -189,6 +221,18 @@ TEST_F(ScenarioRunnerTest, EveryFileIsOneTestWithOneClosingLine) {
   EXPECT_EQ(runScenarioFiles({good}, (dir.path / "nowhere").string(), "", out), 1);
   EXPECT_NE(out.str().find(good + ":1: the content in "), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("0 passed, 1 failed\n"), std::string::npos);
+}
+
+TEST_F(ScenarioRunnerTest, RelativeScreenshotsGoToTheScreenshotFolder) {
+  TempDir dir;
+  std::string absolute = (dir.path / "elsewhere" / "b.png").string();
+  ScenarioRunner runner(probeScene());
+  runner.setScreenshotDir((dir.path / "shots").string());
+  ScenarioResult r =
+      runner.runText("t.scn", "start\nscreenshot ru/a.png\nscreenshot " + absolute + "\n");
+  EXPECT_TRUE(r.passed()) << joined(r);
+  EXPECT_TRUE(fs::exists(dir.path / "shots" / "ru" / "a.png"));
+  EXPECT_TRUE(fs::exists(absolute));
 }
 
 TEST_F(ScenarioRunnerTest, PrefsCommandsEditTheStoresFile) {
@@ -424,6 +468,192 @@ TEST_F(ScenarioRunnerTest, FingersPinchAndTilt) {
                                       "t.scn:4: touch 0 down: that finger is already down"}));
 }
 
+TEST_F(ScenarioRunnerTest, ClearAndReplaceEraseAsAPlayer) {
+  // One value change for a typed string, one for every erased character (a Cyrillic letter is
+  // one); a replace of an empty field erases nothing.
+  expectPasses(
+      "start\n"
+      "type Canvas/Name \"Bobby\"\n"
+      "expect static ScenarioProbe.changes 1\n"
+      "clear Canvas/Name\n"
+      "expect text Canvas/Name \"\"\n"
+      "expect text Canvas/Name/Value \"\"\n"
+      "expect static ScenarioProbe.changes 6\n"
+      "type Canvas/Name \"Мир\" replace\n"
+      "expect static ScenarioProbe.changes 7\n"
+      "type Canvas/Name \"Ann\" replace\n"
+      "expect text Canvas/Name \"Ann\"\n"
+      "expect static ScenarioProbe.changes 11\n"
+      "clear Canvas/Name\n"
+      "clear Canvas/Name\n"
+      "expect static ScenarioProbe.changes 14\n");
+  ScenarioResult r =
+      run("start\n"
+          "type Canvas/Name \"Bobby\"\n"
+          "type Canvas/Name \"Ann\" again\n"
+          "clear Canvas/Title\n"
+          "clear\n"
+          "type Canvas/Name \"Ann\"\n"
+          "expect text Canvas/Name \"Ann\"\n");
+  EXPECT_EQ(r.failures, (std::vector<std::string>{
+                            "t.scn:3: usage: type T \"text\" [replace]",
+                            "t.scn:4: clear: Canvas/Title has no InputField",
+                            "t.scn:5: usage: clear T",
+                            "t.scn:7: expected text Canvas/Name \"Ann\", got \"BobbyAnn\"",
+                        }));
+}
+
+// The fixture's fuses: Fuse/Fuse goes 0.5 s after start, the root Fuse after 1 s; Spare is an
+// inactive third ScenarioFuse.
+TEST_F(ScenarioRunnerTest, ExistsCountFieldEnabledAndMessagesFollowTheGame) {
+  expectPasses(
+      "start\n"
+      "expect count Fuse 2\n"
+      "expect count Spare 0\n"  // not live
+      "expect exists Fuse yes\n"
+      "expect exists Spare yes\n"
+      "expect exists Fuse/#0 yes\n"
+      "expect exists Nothing no\n"
+      "expect exists Fuse/Nothing no\n"
+      "expect exists ScenarioProbe.targets[1] no\n"
+      "expect exists @ScenarioProbe.Add(9) no\n"
+      "expect enabled Fuse/Fuse BoxCollider2D no\n"
+      "expect enabled Target BoxCollider2D yes\n"
+      "expect enabled Spare ScenarioFuse yes\n"  // its own switch, though not live
+      "expect field Target ScenarioProbe.key \"unflushed\"\n"
+      "expect field Target ScenarioProbe.taps 0\n"
+      "expect field Target ScenarioProbe.ready true\n"
+      "expect field Target ScenarioProbe.ratio 0.25\n"
+      "expect field Fuse/Fuse ScenarioFuse.seconds 0.50\n"
+      "expect message Apple Poked 0\n"
+      "tap Target\n"
+      "tap Target\n"
+      "expect field Target ScenarioProbe.taps 2\n"
+      "expect message World/Apple \"Poked\" 2\n"
+      "expect message Target Poked 0\n"
+      "expect message Apple Other 0\n"
+      // Of three fuses two are live: the field target names none; then the one live one.
+      "wait 0.5\n"
+      "expect count Fuse 1\n"
+      "expect exists Fuse/#0 no\n"
+      "expect position ScenarioFuse.next -30 -20\n"
+      "wait 0.5\n"
+      "expect count Fuse 0\n"
+      "expect exists Fuse no\n"
+      "expect exists ScenarioFuse.next no\n");  // the spare alone, and its reference is empty
+  ScenarioResult r =
+      run("start\n"
+          "expect count Fuse 1\n"
+          "expect exists Fuse no\n"
+          "expect exists Nothing yes\n"
+          "expect exists World/#x no\n"
+          "expect exists 1,2 no\n"
+          "expect exists ScenarioProbe.nothing no\n"
+          "expect position ScenarioFuse.next 0 0\n"
+          "expect enabled Fuse/Fuse BoxCollider2D yes\n"
+          "expect enabled Target Camera yes\n"
+          "expect field Target ScenarioProbe.key \"other\"\n"
+          "expect field Target ScenarioProbe.ready false\n"
+          "expect field Target ScenarioProbe.ratio 0.3\n"
+          "expect field Target ScenarioProbe.ready maybe\n"
+          "expect field Target ScenarioProbe.badge star\n"
+          "expect field Target ScenarioProbe.nope 1\n"
+          "expect field Target ScenarioProbe 1\n"
+          "expect message Apple Poked 1\n"
+          "tap Target\n"
+          "expect field Target ScenarioProbe.taps 0\n"
+          "expect message Apple Poked 0\n"
+          "expect message Pear Poked 1\n");
+  EXPECT_EQ(
+      r.failures,
+      (std::vector<std::string>{
+          "t.scn:2: expected count Fuse 1, got 2",
+          "t.scn:3: expected exists Fuse no, got yes",
+          "t.scn:4: expected exists Nothing yes, got no (no object named \"Nothing\")",
+          "t.scn:5: expect exists: \"#x\" in \"World/#x\" is not a child number (#0, #1, ...)",
+          "t.scn:6: expect exists: \"1,2\" is a world point, not an object",
+          "t.scn:7: expect exists: ScenarioProbe has no field \"nothing\"",
+          "t.scn:8: the scene has 3 ScenarioFuse components and 2 live (on Fuse, Fuse/Fuse), not "
+          "one",
+          "t.scn:9: expected enabled Fuse/Fuse BoxCollider2D yes, got no",
+          "t.scn:10: expect enabled: Target has no Camera components",
+          "t.scn:11: expected field Target ScenarioProbe.key \"other\", got \"unflushed\"",
+          "t.scn:12: expected field Target ScenarioProbe.ready false, got true",
+          "t.scn:13: expected field Target ScenarioProbe.ratio 0.3, got 0.25",
+          "t.scn:14: ScenarioProbe.ready is a bool: expect true or false, not maybe",
+          "t.scn:15: ScenarioProbe.badge is a picture; expect field reads bool, number and text "
+          "fields",
+          "t.scn:16: ScenarioProbe has no field \"nope\"",
+          "t.scn:17: \"ScenarioProbe\" is not Class.field or Class.field[N]",
+          "t.scn:18: expected message Poked to Apple 1, got 0",
+          "t.scn:20: expected field Target ScenarioProbe.taps 0, got 1",
+          "t.scn:21: expected message Poked to Apple 0, got 1",
+          "t.scn:22: expected message Poked to Pear 1, got 0",
+      }));
+}
+
+// The touch dispatcher's messages to the fixture's Pad (a 3D box under the fingers).
+TEST_F(ScenarioRunnerTest, TouchMessagesAreCountedByReceiver) {
+  ScenarioResult r =
+      run("start\n"
+          "touch 0 down Pad\n"
+          "expect message Pad OnTouchDown 1\n"
+          "touch 0 move Pad\n"
+          "expect message Pad OnTouchStay 1\n"
+          "touch 1 down Pad\n"
+          "expect message Pad OnTouchDown 2\n"
+          "expect message Pad OnTouchStay 2\n"
+          "mark\n"
+          "touch 0 move 0,0\n"  // off the pad; finger 1 stays on it
+          "expect message Pad OnTouchExit 0\n"
+          "touch 1 up\n"
+          "expect message Pad OnTouchUp 1\n"
+          "frames 1\n"
+          "expect message Pad OnTouchExit 1\n"
+          "expect message Pad OnTouchStay since-mark 1\n"
+          "expect message Pad OnTouchExit 0\n");
+  EXPECT_EQ(r.failures,
+            (std::vector<std::string>{"t.scn:17: expected message OnTouchExit to Pad 0, got 1"}));
+}
+
+TEST_F(ScenarioRunnerTest, SinceMarkCountsFromTheLastMarkOfThisProcess) {
+  ScenarioResult r =
+      run("start\n"
+          "expect markers success since-mark 0\n"
+          "signal success\n"
+          "tap Target\n"
+          "mark\n"
+          "expect markers success since-mark 0\n"
+          "expect markers success 1\n"
+          "signal success\n"
+          "signal failure\n"
+          "tap Target\n"
+          "expect markers success since-mark 1\n"
+          "expect markers failure since-mark 1\n"
+          "expect message Apple Poked since-mark 1\n"
+          "expect message Apple Poked 2\n"
+          "expect loads since-mark 0\n"
+          "expect vibrations since-mark 0\n"
+          "expect sound tap since-mark 0\n"
+          "expect markers success since-mark 2\n"
+          "mark\n"
+          "expect markers success since-mark 0\n"
+          "expect message Apple Poked since-mark 1\n"
+          "expect markers success 2\n"
+          "expect loads since mark 0\n"
+          "start\n"
+          "expect loads since-mark 1\n");
+  EXPECT_EQ(r.failures,
+            (std::vector<std::string>{
+                "t.scn:2: expect markers success since-mark: no mark since start (write mark "
+                "first)",
+                "t.scn:18: expected markers success since the mark 2, got 1",
+                "t.scn:21: expected message Poked to Apple since the mark 1, got 0",
+                "t.scn:23: usage: expect loads [since-mark] N",
+                "t.scn:25: expect loads since-mark: no mark since start (write mark first)",
+            }));
+}
+
 // Targets resolved on a running scene, each to an object (by path) or to an error.
 TEST_F(ScenarioRunnerTest, TargetForms) {
   HeadlessDevice device;
@@ -469,7 +699,8 @@ TEST_F(ScenarioRunnerTest, TargetForms) {
       {"ScenarioProbe.key", nullptr, "ScenarioProbe.key is a string, not a reference"},
       {"ScenarioProbe.nothing", nullptr, "ScenarioProbe has no field \"nothing\""},
       {"Button", nullptr, "3 live Button components (on Canvas/Open, Canvas/Locked, Canvas/Add2)"},
-      {"Button.onClick", nullptr, "the scene has 4 Button components"},
+      {"Button.onClick", nullptr, "the scene has 4 Button components and 3 live"},
+      {"ScenarioFuse.next", nullptr, "the scene has 3 ScenarioFuse components and 2 live"},
       {"SpriteRenderer.picture", nullptr, "the scene has 3 SpriteRenderer components"},
       {"Rigidbody2D", nullptr, "no live Rigidbody2D, and no object named \"Rigidbody2D\""},
       {"@ScenarioProbe.Add(4)", nullptr, "no interface element is wired to ScenarioProbe.Add(4)"},
@@ -518,6 +749,37 @@ TEST_F(ScenarioRunnerTest, TargetForms) {
     EXPECT_NEAR(at.y, p.at.y, 0.01) << p.text;
   }
   host.quit();
+}
+
+// The content check: the registered classes no content file uses are one warning, not a failure;
+// content that does not load gets no such list.
+TEST(ContentCheck, UnusedClassesAreAWarningThatDoesNotFail) {
+  std::ostringstream out;
+  EXPECT_EQ(checkContent(plainScene(), out), 0) << out.str();
+  const std::string prefix =
+      "Game.scene.json: warning: registered component classes that no content file uses: ";
+  std::istringstream lines(out.str());
+  std::vector<std::string> unused;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    std::istringstream list(line.substr(prefix.size()));
+    for (std::string name; std::getline(list, name, ',');)
+      unused.push_back(name.substr(name.find_first_not_of(' ')));
+  }
+  auto has = [&](const char* name) {
+    return std::find(unused.begin(), unused.end(), name) != unused.end();
+  };
+  // The fixture carries a panel toggle and interface parts, no answer taps and no probe.
+  EXPECT_TRUE(has("Lot")) << out.str();
+  EXPECT_TRUE(has("ScenarioProbe")) << out.str();
+  EXPECT_FALSE(has("PanelToggle")) << out.str();
+  EXPECT_FALSE(has("Button")) << out.str();
+
+  TempDir broken;
+  broken.file("Game.scene.json", R"({"name": "Game", "files": ["missing.json"]})");
+  std::ostringstream brokenOut;
+  EXPECT_EQ(checkContent(broken.path.string(), brokenOut), 1);
+  EXPECT_EQ(brokenOut.str().find("no content file uses"), std::string::npos) << brokenOut.str();
 }
 
 }  // namespace

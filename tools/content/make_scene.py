@@ -204,6 +204,12 @@ def game_view():
     return panel("GameView", full(), [all_levels, tips, skip, after, dev], active=True)
 
 
+# The menu's button group: where it stands while the special offer may still come or runs, and
+# where it moves once the offer is over.
+OFFER_RUNNING_Y = 230
+OFFER_DONE_Y = 430
+
+
 def decor(name, picture, x, y, size, color=WHITE, turn=0):
     """A picture that only decorates: it takes no presses."""
     o = image(name, picture, at(x, y, size, size), color=color, raycast=False)
@@ -215,6 +221,23 @@ def decor(name, picture, x, y, size, color=WHITE, turn=0):
 
 def menu():
     w, h, step = 720, 170, 205
+    # The buttons stand as a group: while the special offer runs its button sits above them,
+    # and when the offer is over the group moves up into its place (OFFER_DONE_Y).
+    y0 = 200 - OFFER_DONE_Y
+    buttons = {"name": "Buttons", "components": [at(0, OFFER_RUNNING_Y, w, 4 * step + h)],
+               "children": [
+        button("PlayButton", "Proceed", at(0, y0, w, h), [call(TR, "ActiveGame")],
+               color=GREEN, size=66, icon="play"),
+        button("LevelsButton", "Levels", at(0, y0 - step, w, h), [call("Canvas/Map", "Show")],
+               color=ACCENT, size=62, icon="map"),
+        button("SettingsButton", "Settings", at(0, y0 - 2 * step, w, h),
+               [call(TR, "ActiveSettings")], color=BLUE, size=62, icon="settings"),
+        button("ShopButton", "Store", at(0, y0 - 3 * step, w, h), [call(TR, "ActiveShop")],
+               color=BLUE, size=62, icon="cart"),
+        button("DailyButton", "Daily bonus", at(0, y0 - 4 * step, w, h),
+               [call(TR, "ActiveDaily")], color=ACCENT, size=56, icon="gift"),
+    ]}
+    offer_y = 235  # between the title and the first button while the group stands low
     return panel("Menu", full(), [
         decor("Glow1", "blob", -420, 820, 700, "#ffe2c2"),
         decor("Glow2", "blob", 470, -760, 640, "#e3f1dc"),
@@ -224,16 +247,15 @@ def menu():
         decor("Idea", "bulb", 255, 650, 120, turn=10),
         # The game's name: the one interface text that is the same in both languages.
         text("Title", "Vexlorn", 150, at(0, 470, 1000, 200), color=ACCENT),
-        button("PlayButton", "Proceed", at(0, 200, w, h), [call(TR, "ActiveGame")],
-               color=GREEN, size=66, icon="play"),
-        button("LevelsButton", "Levels", at(0, 200 - step, w, h), [call("Canvas/Map", "Show")],
-               color=ACCENT, size=62, icon="map"),
-        button("SettingsButton", "Settings", at(0, 200 - 2 * step, w, h),
-               [call(TR, "ActiveSettings")], color=BLUE, size=62, icon="settings"),
-        button("ShopButton", "Store", at(0, 200 - 3 * step, w, h), [call(TR, "ActiveShop")],
-               color=BLUE, size=62, icon="cart"),
-        button("DailyButton", "Daily bonus", at(0, 200 - 4 * step, w, h),
-               [call(TR, "ActiveDaily")], color=ACCENT, size=56, icon="gift"),
+        # Sparkles at the sides of the offer's place; they go with the offer.
+        {"name": "OfferRibbon", "components": [at(0, offer_y, w, 120)], "children": [
+            decor("Left", "sparkles", -300, 0, 90, turn=10),
+            decor("Right", "sparkles", 300, 0, 90, turn=10)]},
+        # Reopens the offer while it runs; its label is the time left.
+        button("OfferButton", "59:59", at(0, offer_y, 440, 130),
+               [call("Offer", "ButtonOpenSpecialOffer")], color=ACCENT, size=54, icon="gift",
+               active=False),
+        buttons,
     ], active=False, color=CREAM, picture="shade")
 
 
@@ -346,6 +368,7 @@ def shop_children():
         ], active=True, color=WHITE))
     rows.append(panel("NoAds", at(0, -120, 900, 170), [
         image("Icon", "no_ads", at(-350, 0, 110, 110), raycast=False),
+        text("Amount", "+30", 64, at(-170, 0, 220, 120), color=GREEN),
         button("BuyButton", "2.99 $", at(230, 0, 360, 130), [], color=ACCENT, size=50),
     ], active=True, color=WHITE))
     rows.append(text("Caption", "coins", 48, at(-170, 800, 300, 70)))
@@ -357,18 +380,27 @@ def shop_children():
 
 
 def daily_children():
-    """The seven days of the daily bonus, each with its label and claim button, and a video."""
+    """The seven days of the daily bonus and a video. Each day's cell is its button: its status
+    icon (locked, claimed, or making room for the claim label while the day is due), its claim
+    label, and what it gives."""
     days = []
     for i in range(7):
         r, c = divmod(i, 4)
         x = (c - (1.5 if r == 0 else 1)) * 240
         y = 520 - r * 420
-        days.append(panel(f"Day{i + 1}", at(x, y, 220, 380), [
+        cell = panel(f"Day{i + 1}", at(x, y, 220, 380), [
             text("Label", f"Day {i + 1}", 44, at(0, 140, 220, 70)),
-            image("Icon", "bulb", at(0, 30, 110, 110), raycast=False),
-            text("Amount", "+3" if i == 6 else "+1", 48, at(0, -60, 200, 70), color=GREEN),
-            button("ClaimButton", "Receive", at(0, -150, 210, 100), [], color=GREEN, size=30),
-        ], active=True, color=CREAM, picture="panel"))
+            image("Icon", "lock", at(0, 30, 110, 110), raycast=False),
+            # Shown by the calendar only while the day can be claimed.
+            image("ClaimButton", "pill", at(0, 30, 200, 96), color=GREEN, raycast=False,
+                  children=[text("Label", "Receive", 34, full(), color=WHITE)]),
+            image("Bulb", "bulb", at(-40, -95, 70, 70), raycast=False),
+            text("Amount", "+3" if i == 6 else "+1", 48, at(30, -95, 110, 70), color=GREEN),
+        ], active=True, color=CREAM, picture="panel")
+        cell["children"][2]["active"] = False
+        cell["components"].append({"type": "Button", "interactable": True,
+                                   "onClick": [call("DailyBonus", "ButtonClickReceiveBonus", i)]})
+        days.append(cell)
     return days + [button("VideoButton", "View AD", at(0, -420, 600, 150), [], color=BLUE,
                           size=50)]
 
@@ -406,9 +438,15 @@ def service_dialogs():
     ])
     offer = dialog("SpecialOffer", text("Title", "Special offer", 68, at(0, 380, 800, 120),
                                         color=ACCENT), [
-        image("Icon", "gift", at(0, 150, 240, 240), raycast=False),
-        text("Price", "4.99 / 2.99 $", 64, at(0, -80, 780, 120), color=GREEN),
-        button("CloseButton", "", at(380, 420, 110, 110), [call("Canvas/SpecialOffer", "Hide")],
+        image("Icon", "gift", at(0, 170, 220, 220), raycast=False),
+        # What the bundle gives: thirty hints and no more adverts.
+        image("Bulb", "bulb", at(-200, -10, 100, 100), raycast=False),
+        text("Amount", "+30", 64, at(-60, -10, 160, 100), color=GREEN),
+        image("NoAds", "no_ads", at(150, -10, 100, 100), raycast=False),
+        # The price is the bundle's buy button.
+        button("BuyButton", "", at(0, -250, 640, 160), [], color=GREEN),
+        text("Price", "4.99 / 2.99 $", 60, at(0, -245, 600, 120), color=WHITE),
+        button("CloseButton", "", at(380, 420, 110, 110), [call("Offer", "ButtonCloseSpecialOffer")],
                color=INK, icon="close"),
     ])
     return [age, policy, rating, offer]
@@ -484,15 +522,15 @@ def main_scene():
 # The scene's text field of each entry of the interface text table, by index (LocalizationManager
 # writes them in its order). Element 6 keeps the scene's text in both languages.
 TEXT_UI = [
-    "Canvas/Menu/SettingsButton/Label",                      # 0 Settings
-    "Canvas/Menu/DailyButton/Label",                         # 1 Daily bonus
+    "Canvas/Menu/Buttons/SettingsButton/Label",                      # 0 Settings
+    "Canvas/Menu/Buttons/DailyButton/Label",                         # 1 Daily bonus
     S + "/RateButton/Label",                                 # 2 Rate the game
     S + "/ShareButton/Label",                                # 3 Share with friends
     S + "/PrivacyButton/Label",                              # 4 Privacy policy
     T + "/AllLevels/ShopButton/Label",                       # 5 Go to store
     "Canvas/Menu/Title",                                     # 6 (the game's name, never written)
-    "Canvas/Menu/LevelsButton/Label",                        # 7 Levels
-    "Canvas/Menu/ShopButton/Label",                          # 8 Store
+    "Canvas/Menu/Buttons/LevelsButton/Label",                        # 7 Levels
+    "Canvas/Menu/Buttons/ShopButton/Label",                          # 8 Store
     "Canvas/Shop/Video/VideoButton/Label",                   # 9 View AD
     S + "/VkButton/Label",                                   # 10 Subscribe
     T + "/PanelAfterAdsLevel/Card/Title",                    # 11 Skip
@@ -507,7 +545,7 @@ TEXT_UI = [
     "Canvas/Rating/Card/Message",                            # 20 Please rate the game!
     T + "/LevelDeveloper/Card/Title",                        # 21 Lvl.
     T + "/LevelDeveloper/Card/Message",                      # 22 new levels in development
-    "Canvas/Menu/PlayButton/Label",                          # 23 Proceed
+    "Canvas/Menu/Buttons/PlayButton/Label",                          # 23 Proceed
     "Canvas/Daily/VideoButton/Label",                        # 24 View AD (45 / 50)
     T + "/PanelAfterLevel/Card/Title",                       # 25 Congratulations!
     "Canvas/Shop/Video/Caption",                             # 26 Per video
@@ -548,6 +586,21 @@ def service_objects():
              "soundImage": S + "/SoundButton/Icon"},
             {"type": "Vibration", "_off": "vibration_off", "_on": "vibration_on",
              "imageVibration": S + "/VibrationButton/Icon"}]},
+        # The daily bonus restores its calendar as the scene starts; its poller shows a due day.
+        {"name": "DailyBonus", "components": [
+            {"type": "DayBon",
+             "_textReceive": [f"Canvas/Daily/Day{i}/ClaimButton" for i in range(1, 8)],
+             "spriteReceiptStatus": [f"Canvas/Daily/Day{i}/Icon" for i in range(1, 8)],
+             "spriteReceiptStatusFon": [f"Canvas/Daily/Day{i}" for i in range(1, 8)],
+             "_lock": "lock", "_yes": "tick", "_fon": "panel_done", "_fonNo": "panel"},
+            {"type": "Updater", "dayBon": "DailyBonus"}]},
+        {"name": "Offer", "components": [
+            {"type": "SpecialOffer", "_panelSpecialOffer": "Canvas/SpecialOffer",
+             "_buttonSpecialOffer1": "Canvas/Menu/OfferButton",
+             "_buttonSpecialOffer2": "Canvas/Menu/OfferRibbon",
+             "_allLevels": "Canvas/Map", "_buttonAllDown": "Canvas/Menu/Buttons",
+             "textTimer": "Canvas/Menu/OfferButton/Label"}]},
+        {"name": "Store", "components": [{"type": "Store"}]},
         {"name": "TapSound", "components": [
             {"type": "AudioSource", "clip": "tap"},
             {"type": "TapSound", "_audioSource": "TapSound"}]},
@@ -596,6 +649,7 @@ PICTURES = {
     "pill": {"file": "art/pill.svg", "border": 0.5},
     "blob": "art/blob.svg", "square": "art/square.svg",
     "square_done": "art/square_done.svg", "shade": "art/shade.svg",
+    "panel_done": {"file": "art/panel_done.svg", "border": 0.14},
     "question": "2753", "tick": "2705", "lock": "1f512", "sparkles": "2728", "cross": "274c",
     "construction": "1f6a7", "beetle": "1fab2", "home": "art/icon_home.svg",
     "restart": "art/icon_restart.svg", "bulb": "1f4a1", "skip": "art/icon_skip.svg",

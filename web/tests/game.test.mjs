@@ -114,8 +114,8 @@ describe("the game in a phone's browser", () => {
   test("the map opens from the menu with taps", async () => {
     const { context, page, fingers } = await freshGame();
     await tapObject(page, fingers, "Canvas/GameView/AllLevels/BottomBar/MenuButton");
-    await waitForLive(page, "Canvas/Menu/LevelsButton");
-    await tapObject(page, fingers, "Canvas/Menu/LevelsButton");
+    await waitForLive(page, "Canvas/Menu/Buttons/LevelsButton");
+    await tapObject(page, fingers, "Canvas/Menu/Buttons/LevelsButton");
     await waitForLive(page, "Canvas/Map");
     await sleep(300);
     await page.screenshot({ path: join(shots, "map.png") });

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/content/issues.h"
+#include "engine/content/loader.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/scenario/scenario_session.h"
@@ -30,6 +31,7 @@ ScenarioResult ScenarioRunner::runFile(const std::string& path) {
 
 ScenarioResult ScenarioRunner::runText(const std::string& name, const std::string& text) {
   ScenarioSession session(name, contentDir_, prefsPath_, out_);
+  session.setScreenshotDir(screenshotDir_);
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) session.runLine(number, line);
@@ -38,9 +40,11 @@ ScenarioResult ScenarioRunner::runText(const std::string& name, const std::strin
 }
 
 int runScenarioFiles(const std::vector<std::string>& files, const std::string& contentDir,
-                     const std::string& prefsPath, std::ostream& out) {
+                     const std::string& prefsPath, std::ostream& out,
+                     const std::string& screenshotDir) {
   ScenarioRunner runner(contentDir, prefsPath);
   runner.setOutput(&out);
+  runner.setScreenshotDir(screenshotDir);
   int passed = 0, failed = 0;
   for (const std::string& f : files) {
     if (runner.runFile(f).passed())
@@ -58,6 +62,16 @@ int checkContent(const std::string& contentDir, std::ostream& out) {
   GameHost host(device, audio);
   ContentIssues issues;
   bool ok = host.loadContent(contentDir, issues);
+  // Classes kept for content to come are no fault, but a name nobody uses may be a typo's twin.
+  if (const SceneDef* def = ok ? host.engine().scene(GameHost::kSceneName) : nullptr) {
+    std::vector<std::string> unused = ContentLoader::unusedClasses(*def);
+    if (!unused.empty()) {
+      std::string list;
+      for (const std::string& name : unused) list += (list.empty() ? "" : ", ") + name;
+      issues.add(false, "Game.scene.json", "", "",
+                 "registered component classes that no content file uses: " + list);
+    }
+  }
   for (const ContentIssue& i : issues.all()) out << i.show() << "\n";
   out.flush();
   return ok && !issues.hasErrors() ? 0 : 1;

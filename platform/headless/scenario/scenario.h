@@ -33,6 +33,8 @@ class ScenarioRunner {
 
   // Where failure lines are printed as they happen (nullptr: nowhere).
   void setOutput(std::ostream* out) { out_ = out; }
+  // The folder that a relative `screenshot FILE` is written in (empty: the working folder).
+  void setScreenshotDir(std::string dir) { screenshotDir_ = std::move(dir); }
 
   ScenarioResult runFile(const std::string& path);
   // A scenario given as text; `name` stands for the file name in failure lines.
@@ -41,16 +43,19 @@ class ScenarioRunner {
  private:
   std::string contentDir_;
   std::string prefsPath_;
+  std::string screenshotDir_;
   std::ostream* out_ = nullptr;
 };
 
 // Runs the files in order, prints every failure and then the closing line "N passed, N failed"
 // to `out`. Returns the exit code: 0 when none failed, 1 otherwise.
 int runScenarioFiles(const std::vector<std::string>& files, const std::string& contentDir,
-                     const std::string& prefsPath, std::ostream& out);
+                     const std::string& prefsPath, std::ostream& out,
+                     const std::string& screenshotDir = {});
 
 // Loads and checks the content in `contentDir`, printing every issue as
-// "file: object path: field: message". Returns 0 when there is no error, 1 otherwise.
+// "file: object path: field: message", and a warning naming the registered component classes that
+// no content file uses. Returns 0 when there is no error (warnings included), 1 otherwise.
 int checkContent(const std::string& contentDir, std::ostream& out);
 
 }  // namespace vx

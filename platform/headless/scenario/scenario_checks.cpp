@@ -46,6 +46,25 @@ const Text* textOf(const GameObject& o) {
   return o.getComponentInChildren<Text>();
 }
 
+// The component's field `field`, or its element `index` (from 0; -1 for the whole field), as
+// `name` (Class.field[N]) reads; false with the reason when there is no such field or element.
+bool fieldValue(Component& c, const std::string& field, long long index, const std::string& name,
+                FieldValue& out, std::string& error) {
+  if (!readField(c, field, out)) {
+    error = std::string(c.typeName()) + " has no field \"" + field + "\"";
+    return false;
+  }
+  if (index < 0) return true;
+  FieldValue item;
+  if (!out.element(static_cast<size_t>(index), item)) {
+    error = name + ": " + c.typeName() + "." + field + " is not a list with an element " +
+            std::to_string(index);
+    return false;
+  }
+  out = item;
+  return true;
+}
+
 }  // namespace
 
 void ScenarioSession::cmdExpect(const Words& w) {
@@ -71,10 +90,21 @@ void ScenarioSession::cmdExpect(const Words& w) {
   else if (what == "markers")
     expectMarkers(w);
   else if (what == "loads") {
-    if (needProcess("expect loads")) expectCount(w, "loads", host_.engine().sceneLoads());
+    if (needProcess("expect loads"))
+      expectCount(w, 2, "loads", host_.engine().sceneLoads(), mark_.loads);
   } else if (what == "vibrations") {
-    expectCount(w, "vibrations", device_.vibrations);
-  } else if (what == "timescale") {
+    expectCount(w, 2, "vibrations", device_.vibrations, mark_.vibrations);
+  } else if (what == "exists")
+    expectExists(w);
+  else if (what == "count")
+    expectNamed(w);
+  else if (what == "message")
+    expectMessage(w);
+  else if (what == "field")
+    expectField(w);
+  else if (what == "enabled")
+    expectEnabled(w);
+  else if (what == "timescale") {
     if (needProcess("expect timescale"))
       expectNumber(w, "timescale", host_.engine().time().timeScale);
   } else if (what == "volume") {
@@ -220,24 +250,15 @@ void ScenarioSession::expectSprite(const Words& w) {
       field = field.substr(0, open);
     }
     std::string error;
-    Component* c = targets_.oneInstance(cls, error);
+    Component* c = targets_.oneInstance(cls, error);  // the live one of several
     if (!c) {
       fail(error);
       return;
     }
     FieldValue v;
-    if (!readField(*c, field, v)) {
-      fail(cls + " has no field \"" + field + "\"");
+    if (!fieldValue(*c, field, index, want, v, error)) {
+      fail(error);
       return;
-    }
-    if (index >= 0) {
-      FieldValue item;
-      if (!v.element(static_cast<size_t>(index), item)) {
-        fail(want + ": " + cls + "." + field + " is not a list with an element " +
-             std::to_string(index));
-        return;
-      }
-      v = item;
     }
     if (v.kind != FieldValue::Kind::Picture) {
       fail(want + " is " + FieldValue::aKind(v.kind) + ", not a picture");
@@ -254,25 +275,178 @@ void ScenarioSession::expectSprite(const Words& w) {
 }
 
 void ScenarioSession::expectMarkers(const Words& w) {
-  if (!usage(w, 4, 4, "expect markers success|failure N")) return;
-  const std::string& kind = w[2].text;
+  const std::string kind = w.size() > 2 ? w[2].text : "";
   if (kind != "success" && kind != "failure") {
-    fail("usage: expect markers success|failure N");
+    fail("usage: expect markers success|failure [since-mark] N");
     return;
   }
-  Words rest{w[0], w[1], w[3]};
-  expectCount(rest, ("markers " + kind).c_str(),
-              kind == "success" ? successMarkers_ : failureMarkers_);
+  const bool success = kind == "success";
+  expectCount(w, 3, "markers " + kind, success ? successMarkers_ : failureMarkers_,
+              success ? mark_.success : mark_.failure);
 }
 
-void ScenarioSession::expectCount(const Words& w, const char* what, int actual) {
-  long long n;
-  if (w.size() != 3) {
-    fail(std::string("usage: expect ") + what + " N");
+void ScenarioSession::expectCount(const Words& w, size_t at, const std::string& what,
+                                  long long sinceStart, long long atMark) {
+  const bool sinceMark = w.size() == at + 2 && w[at].text == "since-mark" && !w[at].quoted;
+  if (w.size() != at + 1 && !sinceMark) {
+    std::string form = "expect";
+    for (size_t i = 1; i < at && i < w.size(); ++i) form += " " + w[i].text;
+    fail("usage: " + form + " [since-mark] N");
     return;
   }
-  if (!integer(w[2], n)) return;
-  if (n != actual) expectFailed(what, std::to_string(n), std::to_string(actual));
+  long long n;
+  if (!integer(w.back(), n)) return;
+  if (sinceMark && !mark_.set) {
+    fail("expect " + what + " since-mark: no mark since start (write mark first)");
+    return;
+  }
+  long long got = sinceMark ? sinceStart - atMark : sinceStart;
+  if (n != got)
+    expectFailed(what + (sinceMark ? " since the mark" : ""), std::to_string(n),
+                 std::to_string(got));
+}
+
+void ScenarioSession::expectExists(const Words& w) {
+  const char* form = "expect exists T yes|no";
+  if (!usage(w, 4, 4, form) || !needProcess(form)) return;
+  if (w[3].text != "yes" && w[3].text != "no") {
+    fail(std::string("usage: ") + form);
+    return;
+  }
+  // Nothing by that target (never there, or every one removed) is a plain "no"; a target that
+  // cannot be read stays an error, so a typo does not pass as "no".
+  Target t;
+  std::string error;
+  bool is = targets_.find(w[2].text, t, error);
+  if (is && !t.object) error = "\"" + w[2].text + "\" is a world point, not an object";
+  if (is ? !t.object : targets_.lastMiss() == TargetMiss::Unusable) {
+    fail("expect exists: " + error);
+    return;
+  }
+  if (!is) is = targets_.lastMiss() == TargetMiss::Several;
+  if (is != (w[3].text == "yes"))
+    expectFailed("exists " + w[2].text, w[3].text, is ? "yes" : "no (" + error + ")");
+}
+
+void ScenarioSession::expectNamed(const Words& w) {
+  if (!usage(w, 4, 4, "expect count NAME N") || !needProcess("expect count")) return;
+  long long n;
+  if (!integer(w[3], n)) return;
+  long long got = 0;
+  host_.engine().forEachObject([&](GameObject& o) {
+    if (o.live() && o.name() == w[2].text) ++got;
+  });
+  if (got != n) expectFailed("count " + w[2].text, std::to_string(n), std::to_string(got));
+}
+
+void ScenarioSession::expectMessage(const Words& w) {
+  GameObject* o;
+  if (w.size() < 5) {
+    fail("usage: expect message T \"Name\" [since-mark] N");
+    return;
+  }
+  if (!needProcess("expect message") || !objectOf(w[2], o)) return;
+  auto count = [&](size_t from) {
+    long long n = 0;
+    for (size_t i = from; i < messages_.size(); ++i)
+      if (messages_[i].method == w[3].text && messages_[i].receiver.lock().get() == o) ++n;
+    return n;
+  };
+  expectCount(w, 4, "message " + w[3].text + " to " + w[2].text, count(0),
+              count(0) - count(mark_.messages));
+}
+
+bool ScenarioSession::componentOf(const Word& target, const std::string& cls, const char* form,
+                                  Component*& out) {
+  GameObject* o;
+  if (!objectOf(target, o)) return false;
+  std::vector<Component*> found;
+  for (auto& c : o->components())
+    if (!c->removed() && cls == c->typeName()) found.push_back(c.get());
+  if (found.size() == 1) {
+    out = found[0];
+    return true;
+  }
+  fail(std::string(form) + ": " + o->path() + " has " +
+       (found.empty() ? "no" : std::to_string(found.size())) + " " + cls + " components" +
+       (found.empty() ? "" : ", not one"));
+  return false;
+}
+
+void ScenarioSession::expectField(const Words& w) {
+  const char* form = "expect field T Class.field VALUE";
+  if (!usage(w, 5, 5, form) || !needProcess(form)) return;
+  // Class.field, or Class.field[N] for an element of a list.
+  const std::string& name = w[3].text;
+  size_t dot = name.find('.');
+  std::string cls = dot == std::string::npos ? "" : name.substr(0, dot);
+  std::string field = dot == std::string::npos ? "" : name.substr(dot + 1);
+  long long index = -1;
+  if (size_t open = field.find('['); open != std::string::npos) {
+    if (field.back() != ']' || !parseInt(field.substr(open + 1, field.size() - open - 2), index) ||
+        index < 0) {
+      fail("\"" + name + "\" is not Class.field or Class.field[N]");
+      return;
+    }
+    field = field.substr(0, open);
+  }
+  if (cls.empty() || field.empty()) {
+    fail("\"" + name + "\" is not Class.field or Class.field[N]");
+    return;
+  }
+  Component* c;
+  if (!componentOf(w[2], cls, "expect field", c)) return;
+  FieldValue v;
+  std::string error;
+  if (!fieldValue(*c, field, index, name, v, error)) {
+    fail(error);
+    return;
+  }
+  const Word& want = w[4];
+  bool same;
+  std::string got = v.show();
+  switch (v.kind) {
+    case FieldValue::Kind::Bool:
+      if (want.quoted || (want.text != "true" && want.text != "false")) {
+        fail(name + " is a bool: expect true or false, not " + want.text);
+        return;
+      }
+      same = (want.text == "true") == v.b;
+      break;
+    case FieldValue::Kind::Int:
+    case FieldValue::Kind::Float: {
+      double n;
+      if (!number(want, n)) return;
+      double is = v.kind == FieldValue::Kind::Int ? v.i : v.f;
+      same = near(n, is, 1e-6 * std::max({1.0, std::fabs(n), std::fabs(is)}));
+      break;
+    }
+    case FieldValue::Kind::String:
+      same = want.text == v.s;
+      break;
+    default:
+      fail(name + " is " + FieldValue::aKind(v.kind) +
+           "; expect field reads bool, number and text fields");
+      return;
+  }
+  if (!same)
+    expectFailed("field " + w[2].text + " " + name, want.quoted ? quote(want.text) : want.text,
+                 got);
+}
+
+void ScenarioSession::expectEnabled(const Words& w) {
+  const char* form = "expect enabled T Class yes|no";
+  Component* c;
+  if (!usage(w, 5, 5, form) || !needProcess(form)) return;
+  if (w[4].text != "yes" && w[4].text != "no") {
+    fail(std::string("usage: ") + form);
+    return;
+  }
+  if (!componentOf(w[2], w[3].text, "expect enabled", c)) return;
+  // The component's own switch, whatever its object's state.
+  bool on = c->enabled();
+  if (on != (w[4].text == "yes"))
+    expectFailed("enabled " + w[2].text + " " + w[3].text, w[4].text, on ? "yes" : "no");
 }
 
 void ScenarioSession::expectNumber(const Words& w, const char* what, double actual) {
@@ -347,17 +521,19 @@ void ScenarioSession::expectSound(const Words& w) {
   // "expect sound CLIP N": the clip was started N times since start; "expect playing CLIP
   // yes|no": a voice of the clip plays now (music through a reload, a stopped track).
   const bool count = w[1].text == "sound";
-  const char* form = count ? "expect sound CLIP N" : "expect playing CLIP yes|no";
-  if (!usage(w, 4, 4, form)) return;
+  const char* form = count ? "expect sound CLIP [since-mark] N" : "expect playing CLIP yes|no";
+  if (!usage(w, 4, 5, form)) return;
   const std::string& clip = w[2].text;
   if (count) {
-    long long n;
-    if (!integer(w[3], n)) return;
-    long long got = std::count(audio_.started.begin(), audio_.started.end(), clip);
-    if (got != n)
-      expectFailed("sound " + clip + " started", std::to_string(n), std::to_string(got));
+    auto started = [&](size_t from) {
+      return static_cast<long long>(std::count(
+          audio_.started.begin() + static_cast<std::ptrdiff_t>(from), audio_.started.end(), clip));
+    };
+    expectCount(w, 3, "sound " + clip + " started", started(0),
+                started(0) - started(std::min(mark_.sounds, audio_.started.size())));
     return;
   }
+  if (!usage(w, 4, 4, form)) return;
   if (w[3].text != "yes" && w[3].text != "no") {
     fail(std::string("usage: ") + form);
     return;

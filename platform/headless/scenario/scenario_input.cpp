@@ -210,15 +210,33 @@ void ScenarioSession::cmdClick(const Words& w) {
   frame();
 }
 
-void ScenarioSession::cmdType(const Words& w) {
+bool ScenarioSession::fieldOf(const Word& target, const char* command, InputField*& out) {
   GameObject* o;
-  if (!usage(w, 3, 3, "type T \"text\"") || !needProcess("type") || !objectOf(w[1], o)) return;
-  InputField* field = o->getComponent<InputField>();
-  if (!field) {
-    fail("type: " + o->path() + " has no InputField");
+  if (!objectOf(target, o)) return false;
+  out = o->getComponent<InputField>();
+  if (!out) fail(std::string(command) + ": " + o->path() + " has no InputField");
+  return out != nullptr;
+}
+
+void ScenarioSession::cmdType(const Words& w) {
+  const char* form = "type T \"text\" [replace]";
+  InputField* field;
+  if (!usage(w, 3, 4, form) || !needProcess("type")) return;
+  const bool replace = w.size() == 4;
+  if (replace && (w[3].quoted || w[3].text != "replace")) {
+    fail(std::string("usage: ") + form);
     return;
   }
-  typeAsPlayer(*field, w[2].text);
+  if (!fieldOf(w[1], "type", field)) return;
+  // Replacing is erasing what is there, then typing (a refused field takes neither).
+  if (!replace || clearAsPlayer(*field)) typeAsPlayer(*field, w[2].text);
+  frame();
+}
+
+void ScenarioSession::cmdClear(const Words& w) {
+  InputField* field;
+  if (!usage(w, 2, 2, "clear T") || !needProcess("clear") || !fieldOf(w[1], "clear", field)) return;
+  clearAsPlayer(*field);
   frame();
 }
 

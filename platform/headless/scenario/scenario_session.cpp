@@ -56,6 +56,9 @@ ScenarioSession::ScenarioSession(std::string name, const std::string& contentDir
     if (before) before(original, copy);
     countSpawn(original);
   };
+  host_.engine().onMessage = [this](GameObject& receiver, std::string_view method) {
+    messages_.push_back({receiver.weak_from_this(), std::string(method)});
+  };
 }
 
 ScenarioSession::~ScenarioSession() {
@@ -138,6 +141,8 @@ void ScenarioSession::dispatch(const Words& w) {
       {"tilt", &ScenarioSession::cmdTilt},
       {"click", &ScenarioSession::cmdClick},
       {"type", &ScenarioSession::cmdType},
+      {"clear", &ScenarioSession::cmdClear},
+      {"mark", &ScenarioSession::cmdMark},
       {"signal", &ScenarioSession::cmdSignal},
       {"expect", &ScenarioSession::cmdExpect},
       {"screenshot", &ScenarioSession::cmdScreenshot},
@@ -336,6 +341,8 @@ void ScenarioSession::cmdStart(const Words& w) {
   audio_.resetRecords();
   Log::clear();
   successMarkers_ = failureMarkers_ = 0;
+  messages_.clear();
+  mark_ = Mark{};
   pointerHeld_ = false;
   fingers_.clear();
   // The first frame of the new process.
@@ -389,10 +396,23 @@ void ScenarioSession::cmdSignal(const Words& w) {
   host_.engine().instantiate(*original, Vec3{0, 0, 0}, 0, nullptr);
 }
 
+void ScenarioSession::cmdMark(const Words& w) {
+  if (!usage(w, 1, 1, "mark") || !needProcess("mark")) return;
+  mark_.set = true;
+  mark_.success = successMarkers_;
+  mark_.failure = failureMarkers_;
+  mark_.loads = host_.engine().sceneLoads();
+  mark_.vibrations = device_.vibrations;
+  mark_.sounds = audio_.started.size();
+  mark_.messages = messages_.size();
+}
+
 void ScenarioSession::cmdScreenshot(const Words& w) {
   if (!usage(w, 2, 2, "screenshot FILE") || !needProcess("screenshot")) return;
   std::string error;
-  if (!captureScreenshot(host_.engine(), w[1].text, error)) fail("screenshot: " + error);
+  fs::path file(w[1].text);
+  if (file.is_relative() && !screenshotDir_.empty()) file = fs::path(screenshotDir_) / file;
+  if (!captureScreenshot(host_.engine(), file.string(), error)) fail("screenshot: " + error);
 }
 
 }  // namespace vx

@@ -19,6 +19,8 @@
 
 namespace vx {
 
+class InputField;
+
 class ScenarioSession {
  public:
   ScenarioSession(std::string name, const std::string& contentDir, const std::string& prefsPath,
@@ -28,6 +30,7 @@ class ScenarioSession {
   ScenarioSession& operator=(const ScenarioSession&) = delete;
 
   void runLine(int number, const std::string& line);
+  void setScreenshotDir(std::string dir) { screenshotDir_ = std::move(dir); }
   // Ends the game if it still runs (normally, as a player closing it).
   void finish();
   ScenarioResult& result() { return result_; }
@@ -55,6 +58,7 @@ class ScenarioSession {
   void cmdDt(const Words& w);
   void cmdSignal(const Words& w);
   void cmdScreenshot(const Words& w);
+  void cmdMark(const Words& w);
 
   // Input (scenario_input.cpp).
   void cmdTap(const Words& w);
@@ -68,6 +72,8 @@ class ScenarioSession {
   void cmdTilt(const Words& w);
   void cmdClick(const Words& w);
   void cmdType(const Words& w);
+  void cmdClear(const Words& w);
+  bool fieldOf(const Word& target, const char* command, InputField*& out);
 
   // Checks (scenario_checks.cpp).
   void cmdExpect(const Words& w);
@@ -77,7 +83,17 @@ class ScenarioSession {
   void expectText(const Words& w, bool fontSize);
   void expectSprite(const Words& w);
   void expectMarkers(const Words& w);
-  void expectCount(const Words& w, const char* what, int actual);
+  // The count at w[at] ("N", or "since-mark N") against what happened since start (and, for
+  // since-mark, what had happened at the mark).
+  void expectCount(const Words& w, size_t at, const std::string& what, long long sinceStart,
+                   long long atMark);
+  void expectExists(const Words& w);
+  void expectNamed(const Words& w);
+  void expectMessage(const Words& w);
+  // T's one component of that class; false (and a failure) when it has none or several.
+  bool componentOf(const Word& target, const std::string& cls, const char* form, Component*& out);
+  void expectField(const Words& w);
+  void expectEnabled(const Words& w);
   void expectNumber(const Words& w, const char* what, double actual);
   void expectUrl(const Words& w);
   void expectLog(const Words& w, bool present);
@@ -110,6 +126,7 @@ class ScenarioSession {
   TargetFinder targets_;
 
   std::string tempDir_;  // removed at the end when the store's file is ours
+  std::string screenshotDir_;
   PrefsFile prefsFile_;
 
   float dt_ = 1.0f / 60;
@@ -121,6 +138,19 @@ class ScenarioSession {
   Vec2 pointer_{};
   std::map<int, Vec2> fingers_;
   int successMarkers_ = 0, failureMarkers_ = 0;
+  // Every message that reached a live object since start, in order.
+  struct Message {
+    std::weak_ptr<GameObject> receiver;
+    std::string method;
+  };
+  std::vector<Message> messages_;
+  // The counts when `mark` was last written in this process.
+  struct Mark {
+    bool set = false;
+    int success = 0, failure = 0, loads = 0, vibrations = 0;
+    size_t sounds = 0, messages = 0;
+  };
+  Mark mark_;
 };
 
 }  // namespace vx

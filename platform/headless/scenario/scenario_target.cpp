@@ -122,55 +122,69 @@ std::vector<Component*> TargetFinder::instancesOf(const std::string& className,
   return out;
 }
 
+bool TargetFinder::missed(TargetMiss why, std::string& error, std::string message) const {
+  miss_ = why;
+  error = std::move(message);
+  return false;
+}
+
 Component* TargetFinder::oneInstance(const std::string& className, std::string& error) const {
   auto all = instancesOf(className, false);
   if (all.size() == 1) return all[0];
   if (all.empty()) {
-    error = "the scene has no " + className;
-  } else {
-    std::vector<GameObject*> where;
-    for (Component* c : all) where.push_back(c->object());
-    error = "the scene has " + std::to_string(all.size()) + " " + className + " components (on " +
-            listPaths(where) + "), not one";
+    missed(TargetMiss::Nothing, error, "the scene has no " + className);
+    return nullptr;
   }
+  // Copies of a level's object (or a panel built twice) leave one that plays.
+  std::vector<Component*> live;
+  for (Component* c : all)
+    if (c->object()->live()) live.push_back(c);
+  if (live.size() == 1) return live[0];
+  std::vector<GameObject*> where;
+  for (Component* c : live.empty() ? all : live) where.push_back(c->object());
+  missed(TargetMiss::Unusable, error,
+         "the scene has " + std::to_string(all.size()) + " " + className + " components and " +
+             (live.empty() ? std::string("none") : std::to_string(live.size())) + " live (on " +
+             listPaths(where) + "), not one");
   return nullptr;
 }
 
 bool TargetFinder::findObject(const std::string& text, GameObject*& out, std::string& error) const {
   Target t;
   if (!find(text, t, error)) return false;
-  if (!t.object) {
-    error = quoted(text) + " is a world point, not an object";
-    return false;
-  }
+  if (!t.object)
+    return missed(TargetMiss::Unusable, error, quoted(text) + " is a world point, not an object");
   out = t.object;
   return true;
 }
 
 bool TargetFinder::find(const std::string& text, Target& out, std::string& error) const {
   out = Target{};
-  if (text.empty()) {
-    error = "an empty target";
-    return false;
-  }
+  miss_ = TargetMiss::None;
+  if (text.empty()) return missed(TargetMiss::Unusable, error, "an empty target");
   size_t comma = text.find(',');
   if (text[0] != '@' && comma != std::string::npos && text.find('/') == std::string::npos) {
     double x, y;
-    if (!parseNumber(text.substr(0, comma), x) || !parseNumber(text.substr(comma + 1), y)) {
-      error = quoted(text) + " is not a world point (write it as X,Y with no spaces)";
-      return false;
-    }
+    if (!parseNumber(text.substr(0, comma), x) || !parseNumber(text.substr(comma + 1), y))
+      return missed(TargetMiss::Unusable, error,
+                    quoted(text) + " is not a world point (write it as X,Y with no spaces)");
     out.isPoint = true;
     out.world = {static_cast<float>(x), static_cast<float>(y), 0};
     return true;
   }
 
-  size_t pos;
+  size_t pos = 0;
+  bool found;
   if (text[0] == '@') {
-    if (!findElement(text, pos, out, error)) return false;
+    found = findElement(text, pos, out, error);
   } else {
     pos = std::min(text.find('/'), text.size());
-    if (!findBase(text.substr(0, pos), pos >= text.size(), out, error)) return false;
+    found = findBase(text.substr(0, pos), pos >= text.size(), out, error);
+  }
+  if (!found) {
+    // Several objects under the first part: which one the steps start from is not known.
+    if (miss_ == TargetMiss::Several && pos < text.size()) miss_ = TargetMiss::Unusable;
+    return false;
   }
 
   // Steps to children: "/name" or "/#N".
@@ -179,29 +193,25 @@ bool TargetFinder::find(const std::string& text, Target& out, std::string& error
     std::string step = text.substr(pos + 1, next - pos - 1);
     GameObject* cur = out.object;
     GameObject* child = nullptr;
-    if (step.empty()) {
-      error = "an empty step in " + quoted(text);
-      return false;
-    }
+    if (step.empty())
+      return missed(TargetMiss::Unusable, error, "an empty step in " + quoted(text));
     if (step[0] == '#') {
       long long n;
-      if (!parseInt(step.substr(1), n) || n < 0) {
-        error = "\"" + step + "\" in " + quoted(text) + " is not a child number (#0, #1, ...)";
-        return false;
-      }
+      if (!parseInt(step.substr(1), n) || n < 0)
+        return missed(
+            TargetMiss::Unusable, error,
+            "\"" + step + "\" in " + quoted(text) + " is not a child number (#0, #1, ...)");
       child = cur->child(static_cast<size_t>(n));
-      if (!child) {
-        error = quoted(cur->path()) + " has no child #" + std::to_string(n) + " (it has " +
-                std::to_string(cur->children().size()) + ")";
-        return false;
-      }
+      if (!child)
+        return missed(TargetMiss::Nothing, error,
+                      quoted(cur->path()) + " has no child #" + std::to_string(n) + " (it has " +
+                          std::to_string(cur->children().size()) + ")");
     } else {
       child = cur->findChild(step);
-      if (!child) {
-        error = "no object " + quoted(step) + " under " + quoted(cur->path()) + " (of " +
-                quoted(text) + ")";
-        return false;
-      }
+      if (!child)
+        return missed(TargetMiss::Nothing, error,
+                      "no object " + quoted(step) + " under " + quoted(cur->path()) + " (of " +
+                          quoted(text) + ")");
     }
     out.object = child;
     pos = next;
@@ -217,6 +227,7 @@ bool TargetFinder::findBase(const std::string& base, bool bare, Target& out,
     return findField(cls, field, index, out.object, error);
 
   std::string classError;
+  TargetMiss classMiss = TargetMiss::None;
   if (isIdentifier(base) && ComponentRegistry::has(base)) {
     auto live = instancesOf(base, true);
     if (live.size() == 1) {
@@ -226,6 +237,7 @@ bool TargetFinder::findBase(const std::string& base, bool bare, Target& out,
     if (live.empty()) {
       classError = "no live " + base;
     } else {
+      classMiss = TargetMiss::Several;
       std::vector<GameObject*> where;
       for (Component* c : live) where.push_back(c->object());
       classError = std::to_string(live.size()) + " live " + base + " components (on " +
@@ -234,6 +246,7 @@ bool TargetFinder::findBase(const std::string& base, bool bare, Target& out,
   }
   if (findByPath(base, bare, out.object, error)) return true;
   if (!classError.empty()) error = classError + ", and " + error;
+  if (classMiss == TargetMiss::Several) miss_ = classMiss;
   return false;
 }
 
@@ -255,12 +268,10 @@ bool TargetFinder::findByPath(const std::string& first, bool bare, GameObject*& 
     out = named[0];
     return true;
   }
-  if (named.empty())
-    error = "no object named " + quoted(first);
-  else
-    error = quoted(first) + " names " + std::to_string(named.size()) + " objects (" +
-            listPaths(named) + "); give a path from a root";
-  return false;
+  if (named.empty()) return missed(TargetMiss::Nothing, error, "no object named " + quoted(first));
+  return missed(TargetMiss::Several, error,
+                quoted(first) + " names " + std::to_string(named.size()) + " objects (" +
+                    listPaths(named) + "); give a path from a root");
 }
 
 bool TargetFinder::findField(const std::string& cls, const std::string& field, int index,
@@ -269,33 +280,27 @@ bool TargetFinder::findField(const std::string& cls, const std::string& field, i
   if (!c) return false;
   std::string name = cls + "." + field;
   FieldValue v;
-  if (!readField(*c, field, v)) {
-    error = cls + " has no field " + quoted(field);
-    return false;
-  }
+  if (!readField(*c, field, v))
+    return missed(TargetMiss::Unusable, error, cls + " has no field " + quoted(field));
   if (index >= 0) {
-    if (!v.isList()) {
-      error = name + " is " + FieldValue::aKind(v.kind) + ", not a list";
-      return false;
-    }
+    if (!v.isList())
+      return missed(TargetMiss::Unusable, error,
+                    name + " is " + FieldValue::aKind(v.kind) + ", not a list");
     FieldValue item;
-    if (!v.element(static_cast<size_t>(index), item)) {
-      error = name + " has " + std::to_string(v.size()) + " elements, so no [" +
-              std::to_string(index) + "]";
-      return false;
-    }
+    if (!v.element(static_cast<size_t>(index), item))
+      return missed(TargetMiss::Unusable, error,
+                    name + " has " + std::to_string(v.size()) + " elements, so no [" +
+                        std::to_string(index) + "]");
     name += "[" + std::to_string(index) + "]";
     v = item;
   }
-  if (v.kind != FieldValue::Kind::Object && v.kind != FieldValue::Kind::Component) {
-    error = name + " is " + FieldValue::aKind(v.kind) + ", not a reference to an object";
-    return false;
-  }
+  if (v.kind != FieldValue::Kind::Object && v.kind != FieldValue::Kind::Component)
+    return missed(TargetMiss::Unusable, error,
+                  name + " is " + FieldValue::aKind(v.kind) + ", not a reference to an object");
   out = v.referencedObject();
-  if (!out) {
-    error = name + " refers to nothing (empty, or its object was removed)";
-    return false;
-  }
+  if (!out)
+    return missed(TargetMiss::Nothing, error,
+                  name + " refers to nothing (empty, or its object was removed)");
   return true;
 }
 
@@ -304,10 +309,9 @@ bool TargetFinder::findElement(const std::string& text, size_t& consumed, Target
   // @Class.Method(arg)
   size_t dot = text.find('.');
   size_t open = text.find('(');
-  if (dot == std::string::npos || open == std::string::npos || dot > open) {
-    error = quoted(text) + " is not an element target (@Class.Method(argument))";
-    return false;
-  }
+  if (dot == std::string::npos || open == std::string::npos || dot > open)
+    return missed(TargetMiss::Unusable, error,
+                  quoted(text) + " is not an element target (@Class.Method(argument))");
   std::string cls = text.substr(1, dot - 1);
   std::string method = text.substr(dot + 1, open - dot - 1);
   size_t close = std::string::npos;
@@ -326,13 +330,13 @@ bool TargetFinder::findElement(const std::string& text, size_t& consumed, Target
     }
   }
   if (close == std::string::npos || !isIdentifier(cls) || !isIdentifier(method) ||
-      (close + 1 < text.size() && text[close + 1] != '/')) {
-    error = quoted(text) + " is not an element target (@Class.Method(argument))";
-    return false;
-  }
+      (close + 1 < text.size() && text[close + 1] != '/'))
+    return missed(TargetMiss::Unusable, error,
+                  quoted(text) + " is not an element target (@Class.Method(argument))");
   consumed = close + 1;
   MethodArg want;
-  if (!parseArg(text.substr(open + 1, close - open - 1), want, error)) return false;
+  if (!parseArg(text.substr(open + 1, close - open - 1), want, error))
+    return missed(TargetMiss::Unusable, error, error);
   std::string wired = cls + "." + method + "(" + want.show() + ")";
 
   std::vector<GameObject*> all = elementsBoundTo(engine_, cls, method, want);
@@ -350,14 +354,14 @@ bool TargetFinder::findElement(const std::string& text, size_t& consumed, Target
     return true;
   }
   if (all.empty())
-    error = "no interface element is wired to " + wired;
-  else if (live.empty())
-    error = "no live interface element is wired to " + wired + " (" + std::to_string(all.size()) +
-            " hidden ones: " + listPaths(all) + ")";
-  else
-    error = std::to_string(live.size()) + " live interface elements are wired to " + wired + " (" +
-            listPaths(live) + ")";
-  return false;
+    return missed(TargetMiss::Nothing, error, "no interface element is wired to " + wired);
+  if (live.empty())
+    return missed(TargetMiss::Several, error,
+                  "no live interface element is wired to " + wired + " (" +
+                      std::to_string(all.size()) + " hidden ones: " + listPaths(all) + ")");
+  return missed(TargetMiss::Several, error,
+                std::to_string(live.size()) + " live interface elements are wired to " + wired +
+                    " (" + listPaths(live) + ")");
 }
 
 bool TargetFinder::worldToScreen(Vec3 world, Vec2& out, std::string& error) const {

@@ -17,12 +17,19 @@ struct Target {
   Vec3 world{};
 };
 
+// Why a target named no one object: it names nothing (no such object, an empty reference, all
+// removed), several objects, or it is not a target that can name an object at all (a wrong form,
+// a class without that field, a world point) or names one only the runner cannot tell.
+enum class TargetMiss { None, Nothing, Several, Unusable };
+
 class TargetFinder {
  public:
   explicit TargetFinder(Engine& engine) : engine_(engine) {}
 
   // False, with a message that says why, when the text names no object or more than one.
   bool find(const std::string& text, Target& out, std::string& error) const;
+  // Why the last failed find or findObject failed.
+  TargetMiss lastMiss() const { return miss_; }
   // The same, for commands that need an object (not a world point).
   bool findObject(const std::string& text, GameObject*& out, std::string& error) const;
 
@@ -35,7 +42,8 @@ class TargetFinder {
   // The components of that class (its registered name) on the scene's objects; live objects
   // only when asked.
   std::vector<Component*> instancesOf(const std::string& className, bool liveOnly) const;
-  // The scene's one instance of the class (live or not); an error if none or several.
+  // The instance of the class a field target reads: the scene's only one (live or not), else
+  // the only live one of several; an error when there is none or more than one is live.
   Component* oneInstance(const std::string& className, std::string& error) const;
 
  private:
@@ -48,7 +56,11 @@ class TargetFinder {
   bool objectPoint(GameObject& o, Vec2& out, std::string& error) const;
   bool worldToScreen(Vec3 world, Vec2& out, std::string& error) const;
 
+  // Records why a find fails; returns false.
+  bool missed(TargetMiss why, std::string& error, std::string message) const;
+
   Engine& engine_;
+  mutable TargetMiss miss_ = TargetMiss::None;
 };
 
 }  // namespace vx

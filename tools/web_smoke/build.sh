@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the toolchain smoke test into OUT (default: build/web-smoke under the repository):
 # index.html, smoke.js, smoke.wasm and smoke.data (the packed assets and font).
-#   web/smoke/build.sh [OUT]
+#   tools/web_smoke/build.sh [OUT]
 # The libraries come from web/build-deps.sh, which this runs first (quick when cached).
 # VX_SMOKE_FONT chooses the font file; the default is Debian's Comfortaa, else DejaVu Sans.
 set -Eeuo pipefail

@@ -1,70 +1,27 @@
 // Loads the built smoke test in headless Chromium, in a phone-sized touch context, and reports
 // each check the program logged. Exits non-zero unless the page ends with "VX_SMOKE PASS".
 //
-//   node web/smoke/run.mjs [OUT]     (OUT: the folder web/smoke/build.sh wrote)
+//   node tools/web_smoke/run.mjs [OUT]     (OUT: the folder tools/web_smoke/build.sh wrote)
 //
-// Chromium is taken from VX_CHROMIUM, else the first of chromium / chromium-browser on PATH.
+// Chromium is found as the browser tests find it (VX_CHROMIUM or CHROMIUM, else chromium on PATH).
 // A screenshot of the page is written to OUT/smoke.png.
-import { execFileSync } from "node:child_process";
-import { createReadStream, existsSync, statSync } from "node:fs";
-import { createServer } from "node:http";
-import { dirname, extname, join, normalize, resolve } from "node:path";
+import { existsSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+// Chromium, playwright-core (installed in web/) and the static server of the browser tests.
+import { launch, serve } from "../../web/tests/browser.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const out = resolve(process.argv[2] ?? join(here, "..", "..", "build", "web-smoke"));
 const timeoutMs = 30000;
 
-function findChromium() {
-  if (process.env.VX_CHROMIUM) return process.env.VX_CHROMIUM;
-  for (const name of ["chromium", "chromium-browser"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
-    } catch {
-      // not on PATH; try the next name
-    }
-  }
-  throw new Error("no chromium on PATH (apt-get install chromium) and VX_CHROMIUM is not set");
-}
-
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".wasm": "application/wasm",
-  ".data": "application/octet-stream",
-};
-
-// Serves OUT on 127.0.0.1 at a free port: .wasm and .data are fetched, which file:// forbids.
-function serve(root) {
-  const server = createServer((req, res) => {
-    const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
-    const file = join(root, path === "/" ? "index.html" : path);
-    if (!file.startsWith(root) || !existsSync(file) || !statSync(file).isFile()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
-    createReadStream(file).pipe(res);
-  });
-  return new Promise((ok) => server.listen(0, "127.0.0.1", () => ok(server)));
-}
-
 async function main() {
   if (!existsSync(join(out, "index.html"))) {
-    throw new Error(`${out}/index.html not found: run web/smoke/build.sh first`);
+    throw new Error(`${out}/index.html not found: run tools/web_smoke/build.sh first`);
   }
   const server = await serve(out);
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    // WebGL without a GPU: Chromium's software GL.
-    args: [
-      "--use-angle=swiftshader",
-      "--enable-unsafe-swiftshader",
-      "--autoplay-policy=no-user-gesture-required",
-    ],
-  });
+  const browser = await launch();
   const lines = [];
   try {
     const context = await browser.newContext({

@@ -4,7 +4,7 @@
 #   probe                  em++        g++
 # "right": built, ran, gave the standard's answer; "WRONG": ran with a wrong answer;
 # "no build": did not compile or link (the first error is shown with -v).
-#   web/smoke/probe-cxx.sh [-v] [OUT]
+#   tools/web_smoke/probe-cxx.sh [-v] [OUT]
 set -Eeuo pipefail
 
 verbose=0

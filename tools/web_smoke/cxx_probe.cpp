@@ -1,4 +1,4 @@
-// Probes of C++20 library and language features, one per PROBE_<name>; web/smoke/probe-cxx.sh
+// Probes of C++20 library and language features, one per PROBE_<name>; tools/web_smoke/probe-cxx.sh
 // builds each with em++ and g++, runs it and reports which compile and give the right answer.
 // Each probe returns true when the feature behaves as the standard says.
 #include <cstdio>
