@@ -17,9 +17,7 @@ class ScreenDevice : public Device {
   void vibrate() override {}
   std::string systemLanguage() override { return "en"; }
   LocalDateTime now() override { return {}; }
-  void openUrl(const std::string&) override {}
   std::string cacheDir() override { return "."; }
-  void share(const std::string&, const std::string&, const std::string&) override {}
   Vec2 screenSize() override { return size; }
 };
 
@@ -89,7 +87,8 @@ class UiScene {
   // Held from `from` to `to` in even steps, one a frame, then released at `to`.
   void drag(Vec2 from, Vec2 to, int steps) {
     press(from);
-    for (int i = 1; i <= steps; ++i) move(from + (to - from) * (static_cast<float>(i) / steps));
+    const float n = static_cast<float>(steps);
+    for (int i = 1; i <= steps; ++i) move(from + (to - from) * (static_cast<float>(i) / n));
     release(to);
   }
 

@@ -6,8 +6,6 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/core/log.h"
-
 namespace vx {
 
 namespace {
@@ -46,13 +44,13 @@ LocalDateTime SdlDevice::now() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
   localtime_r(&t, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+  return {tm.tm_year + 1900,
+          tm.tm_mon + 1,
+          tm.tm_mday,
+          tm.tm_hour,
+          tm.tm_min,
+          tm.tm_sec,
           static_cast<int>(tm.tm_gmtoff / 60)};
-}
-
-void SdlDevice::openUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0)
-    Log::warning("the address " + url + " cannot be opened: " + SDL_GetError());
 }
 
 std::string SdlDevice::cacheDir() {
@@ -70,11 +68,6 @@ std::string SdlDevice::cacheDir() {
     cacheDir_ = (base / "vexlorn").string();
   }
   return cacheDir_;
-}
-
-void SdlDevice::share(const std::string& file, const std::string& subject, const std::string&) {
-  // A desktop has no share sheet: say where the file is.
-  Log::info("share \"" + subject + "\": " + file);
 }
 
 Vec2 SdlDevice::screenSize() {

@@ -30,13 +30,13 @@ LocalDateTime WebDevice::now() {
   std::time_t t = std::time(nullptr);
   std::tm local{};
   localtime_r(&t, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec,
+  return {local.tm_year + 1900,
+          local.tm_mon + 1,
+          local.tm_mday,
+          local.tm_hour,
+          local.tm_min,
+          local.tm_sec,
           static_cast<int>(local.tm_gmtoff / 60)};
-}
-
-void WebDevice::openUrl(const std::string& url) {
-  EM_ASM({ Module.vexlornPage.openUrl(UTF8ToString($0)); }, url.c_str());
 }
 
 std::string WebDevice::cacheDir() {
@@ -45,12 +45,6 @@ std::string WebDevice::cacheDir() {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   return dir;
-}
-
-void WebDevice::share(const std::string& file, const std::string& subject,
-                      const std::string& text) {
-  EM_ASM({ Module.vexlornPage.share(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)); },
-         file.c_str(), subject.c_str(), text.c_str());
 }
 
 }  // namespace vx
