@@ -540,9 +540,14 @@ def main_scene():
                 "_levels": "Canvas/Map", "gameManager": "GameManager"}]},
             *service_objects(),
             {"name": "Levels", "children": [
-                {"name": "Juk", "active": False, "position": [30, 50],
-                 "components": [{"type": "SpriteRenderer", "picture": "beetle", "size": [8, 8],
-                                 "sortingOrder": 5}]}]},
+                # The beetle of the honey equation (a bug, but not a bee): draggable, and it
+                # counts in a slot like the bear.
+                {"name": "Juk", "active": False, "tag": "Player", "position": [0, -42],
+                 "components": [{"type": "SpriteRenderer", "picture": "beetle", "size": [12, 12],
+                                 "sortingOrder": 5},
+                                {"type": "BoxCollider2D", "size": [11, 11]},
+                                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                                {"type": "MovementObject"}]}]},
             canvas,
         ],
         "templates": {
