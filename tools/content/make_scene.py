@@ -609,7 +609,7 @@ TEXT_UI_SHOP = [f"Canvas/Shop/{p}/BuyButton/Label" for p in ("Pack5", "Pack10", 
                                                              "Pack40", "NoAds")] + \
     ["Canvas/SpecialOffer/Card/Price"]
 # The answer buttons inside levels (the typed-answer levels).
-ANSWER_BUTTONS = [f"Levels/{n}/Canvas/Ok/Caption" for n in (12, 44, 64)]
+ANSWER_BUTTONS = [f"Levels/{n}/Canvas/Ok/Caption" for n in (12, 30, 44, 64)]
 MUSIC = "Ôîíîâàÿ Ìóçûêà"  # the background-music object, found by this name as stored
 
 
@@ -712,7 +712,7 @@ PICTURES = {
     "music_off": "art/music_off.svg", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
 }
 SOUNDS = {"success": "success.wav", "failure": "failure.wav", "tap": "tap.wav",
-          "music": "music.wav"}
+          "music": "music.wav", "drop": "drop.wav", "hum": "hum.wav"}
 
 
 # What main() would write, by path; --check compares it with the files instead of writing.
