@@ -1,6 +1,5 @@
 #include "levels/common/angles.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace levels {
@@ -16,10 +15,12 @@ float snapQuarterUp(float degrees) {
   return 180;
 }
 
-float easeTurn(float from, float to, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  float d = std::remainder(to - from, 360.0f);  // -180..180
-  return from + d * t;
+float easeTurnToward(float from, float to, float factor) {
+  float d = std::remainder(to - from, 360.0f);
+  if (d <= -180) d = 180;
+  if (factor < 0) factor = 0;
+  if (factor > 1) factor = 1;
+  return from + d * factor;
 }
 
 }  // namespace levels

@@ -19,7 +19,7 @@ void MovementMultiplication::onPointerDown() {
 void MovementMultiplication::update() {
   if (i != 1) return;
   vx::GameObject& sign = gameObject();
-  sign.setRotation(levels::easeTurn(sign.rotation(), 45, 3.2f * engine().time().deltaTime));
+  sign.setRotation(levels::easeTurnToward(sign.rotation(), 45, 3.2f * engine().time().deltaTime));
   if (!isWin) {
     levels::spawnAt(*this, _prefabTrue, {0, -10, 0});
     isWin = true;
