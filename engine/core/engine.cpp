@@ -6,6 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/device/ads.h"
 #include "engine/device/device.h"
+#include "engine/device/purchases.h"
+#include "engine/device/services.h"
+#include "engine/device/sharing.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -48,9 +51,17 @@ void walkLive(GameObject& o, const Fn& fn) {
 }
 }  // namespace
 
+struct Engine::NoServices {
+  NoAds ads;
+  NoPurchases purchases;
+  NoSharing sharing;
+  NoLinks links;
+};
+
 Engine::Engine()
     : physics_(std::make_unique<Physics2D>(*this)),
-      pointer_(std::make_unique<PointerDispatcher>(*this)) {}
+      pointer_(std::make_unique<PointerDispatcher>(*this)),
+      none_(std::make_unique<NoServices>()) {}
 
 Engine::~Engine() {
   clearScene(false);
@@ -770,9 +781,27 @@ Camera* Engine::mainCamera() const {
   return cam;
 }
 
+void Engine::setServices(const Services& s) {
+  ads_ = s.ads;
+  purchases_ = s.purchases;
+  sharing_ = s.sharing;
+  links_ = s.links;
+}
+
 AdService& Engine::ads() const {
-  static NoAds none;
-  return ads_ ? *ads_ : none;
+  return ads_ ? *ads_ : none_->ads;
+}
+
+PurchaseService& Engine::purchases() const {
+  return purchases_ ? *purchases_ : none_->purchases;
+}
+
+ShareService& Engine::sharing() const {
+  return sharing_ ? *sharing_ : none_->sharing;
+}
+
+LinkService& Engine::links() const {
+  return links_ ? *links_ : none_->links;
 }
 
 Vec2 Engine::screenSize() const {

@@ -29,6 +29,10 @@ class Physics2D;
 class PointerDispatcher;
 class Camera;
 class AdService;
+class PurchaseService;
+class ShareService;
+class LinkService;
+struct Services;
 
 // A scene as data: its objects, built once from the content files, and its templates. Loading
 // the scene copies these objects into the running scene.
@@ -49,9 +53,18 @@ class Engine {
   void setPrefs(Prefs* p) { prefs_ = p; }
   void setDevice(Device* d) { device_ = d; }
   void setAudio(AudioOut* a) { audio_ = a; }
-  // The advertising service; without one, a service that shows nothing.
+  // The platform's service providers (engine/device/services.h); each one missing is one that
+  // offers nothing: no advert is ever ready, every purchase fails as unavailable, a share or an
+  // address opened only leaves a log line.
+  void setServices(const Services& s);
   void setAds(AdService* a) { ads_ = a; }
+  void setPurchases(PurchaseService* p) { purchases_ = p; }
+  void setSharing(ShareService* s) { sharing_ = s; }
+  void setLinks(LinkService* l) { links_ = l; }
   AdService& ads() const;
+  PurchaseService& purchases() const;
+  ShareService& sharing() const;
+  LinkService& links() const;
   Prefs& prefs() const { return *prefs_; }
   Device& device() const { return *device_; }
   AudioOut& audio() const { return *audio_; }
@@ -201,6 +214,12 @@ class Engine {
   Device* device_ = nullptr;
   AudioOut* audio_ = nullptr;
   AdService* ads_ = nullptr;
+  PurchaseService* purchases_ = nullptr;
+  ShareService* sharing_ = nullptr;
+  LinkService* links_ = nullptr;
+  // What stands in for a missing provider; the engine's own, so handlers set on one die with it.
+  struct NoServices;
+  std::unique_ptr<NoServices> none_;
 
   std::map<std::string, std::shared_ptr<const SceneDef>> scenes_;
   std::string requestedScene_;

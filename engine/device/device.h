@@ -1,4 +1,5 @@
-// The phone's services, as a backend provides them.
+// The phone itself, as a backend provides it. Advertising, purchases, sharing and outward links
+// are service providers of their own (engine/device/services.h).
 #pragma once
 
 #include <string>
@@ -20,11 +21,8 @@ class Device {
   // Two-letter system language code, lower case ("ru", "en", "uk", ...).
   virtual std::string systemLanguage() = 0;
   virtual LocalDateTime now() = 0;
-  virtual void openUrl(const std::string& url) = 0;
   // A folder for temporary files (shared screenshots), existing.
   virtual std::string cacheDir() = 0;
-  virtual void share(const std::string& file, const std::string& subject,
-                     const std::string& text) = 0;
   // The screen (or window) in pixels.
   virtual Vec2 screenSize() = 0;
 };

@@ -17,9 +17,7 @@ class ScreenDevice : public Device {
   void vibrate() override {}
   std::string systemLanguage() override { return "en"; }
   LocalDateTime now() override { return {}; }
-  void openUrl(const std::string&) override {}
   std::string cacheDir() override { return "."; }
-  void share(const std::string&, const std::string&, const std::string&) override {}
   Vec2 screenSize() override { return size; }
 };
 

@@ -77,8 +77,6 @@ std::string HeadlessDevice::cacheDir() {
 
 void HeadlessDevice::resetRecords() {
   vibrations = 0;
-  urls.clear();
-  shares.clear();
 }
 
 }  // namespace vx

@@ -1,9 +1,8 @@
 // The phone as the headless backend plays it: a language, a screen, a clock that runs with the
-// frames, and a record of every vibration, opened address and share.
+// frames, and a record of every vibration.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/device/device.h"
 
@@ -17,12 +16,7 @@ class HeadlessDevice : public Device {
   void vibrate() override { ++vibrations; }
   std::string systemLanguage() override { return language; }
   LocalDateTime now() override;
-  void openUrl(const std::string& url) override { urls.push_back(url); }
   std::string cacheDir() override;
-  void share(const std::string& file, const std::string& subject,
-             const std::string& text) override {
-    shares.push_back({file, subject, text});
-  }
   Vec2 screenSize() override { return screen; }
 
   void setClock(const LocalDateTime& t);
@@ -40,11 +34,6 @@ class HeadlessDevice : public Device {
   std::string language = "en";
   Vec2 screen{1080, 2340};
   int vibrations = 0;
-  std::vector<std::string> urls;
-  struct Share {
-    std::string file, subject, text;
-  };
-  std::vector<Share> shares;
 
   // Days since 1970-01-01 for a civil date, and back (proleptic Gregorian).
   static long daysFromCivil(int y, int m, int d);

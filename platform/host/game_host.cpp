@@ -11,10 +11,11 @@
 
 namespace vx {
 
-GameHost::GameHost(Device& device, AudioOut& audio)
-    : device_(device), audio_(audio), engine_(std::make_unique<Engine>()) {
+GameHost::GameHost(Device& device, AudioOut& audio, const Services& services)
+    : device_(device), audio_(audio), services_(services), engine_(std::make_unique<Engine>()) {
   engine_->setDevice(&device_);
   engine_->setAudio(&audio_);
+  engine_->setServices(services_);
 }
 
 GameHost::~GameHost() {

@@ -1,6 +1,7 @@
 // The game's composition root, the same on every backend: the engine, the preferences store,
 // the parsed content, and the life of a process (start, pause, quit, kill). A backend supplies
-// the device and the sound output and calls frame() with the real frame length.
+// the device, the sound output and its service providers (advertising, purchases, sharing,
+// outward links; engine/device/services.h) and calls frame() with the real frame length.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "engine/content/issues.h"
 #include "engine/core/engine.h"
+#include "engine/device/services.h"
 #include "engine/prefs/prefs.h"
 
 namespace vx {
@@ -17,7 +19,9 @@ class AudioOut;
 
 class GameHost {
  public:
-  GameHost(Device& device, AudioOut& audio);
+  // The device, the sound and the providers outlive the host. A provider left out offers
+  // nothing (Engine::setServices).
+  GameHost(Device& device, AudioOut& audio, const Services& services = {});
   ~GameHost();
 
   // Parses the content once (scene files, picture and sound lists). False on any error; the
@@ -39,6 +43,7 @@ class GameHost {
   void frame(float dt);
 
   Engine& engine() { return *engine_; }
+  const Services& services() const { return services_; }
   Prefs& prefs() { return *prefs_; }
   bool hasPrefs() const { return prefs_ != nullptr; }
   int framesSinceStart() const { return frames_; }
@@ -48,6 +53,7 @@ class GameHost {
  private:
   Device& device_;
   AudioOut& audio_;
+  Services services_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Prefs> prefs_;
   std::shared_ptr<const SceneDef> scene_;

@@ -6,8 +6,6 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/core/log.h"
-
 namespace vx {
 
 namespace {
@@ -50,11 +48,6 @@ LocalDateTime SdlDevice::now() {
           static_cast<int>(tm.tm_gmtoff / 60)};
 }
 
-void SdlDevice::openUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0)
-    Log::warning("the address " + url + " cannot be opened: " + SDL_GetError());
-}
-
 std::string SdlDevice::cacheDir() {
   if (cacheDir_.empty()) {
     namespace fs = std::filesystem;
@@ -70,11 +63,6 @@ std::string SdlDevice::cacheDir() {
     cacheDir_ = (base / "vexlorn").string();
   }
   return cacheDir_;
-}
-
-void SdlDevice::share(const std::string& file, const std::string& subject, const std::string&) {
-  // A desktop has no share sheet: say where the file is.
-  Log::info("share \"" + subject + "\": " + file);
 }
 
 Vec2 SdlDevice::screenSize() {

@@ -1,6 +1,5 @@
-// The phone's services on a desktop: the window's size in pixels, the system language, the
-// local clock, the browser for addresses, the user's cache folder, and a vibration shown as a
-// short shake of the picture.
+// The phone on a desktop: the window's size in pixels, the system language, the local clock, the
+// user's cache folder, and a vibration shown as a short shake of the picture.
 #pragma once
 
 #include <string>
@@ -18,9 +17,7 @@ class SdlDevice : public Device {
   void vibrate() override;
   std::string systemLanguage() override;
   LocalDateTime now() override;
-  void openUrl(const std::string& url) override;
   std::string cacheDir() override;
-  void share(const std::string& file, const std::string& subject, const std::string& text) override;
   Vec2 screenSize() override;
 
   // The shake of the latest vibration at this moment (pixels), zero once it has died down.

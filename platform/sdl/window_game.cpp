@@ -22,9 +22,10 @@
 #include "platform/audio/sound_catalog.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/host/game_host.h"
+#include "platform/host/sdl_input.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screen_capture.h"
-#include "platform/sdl/desktop_input.h"
+#include "platform/sdl/desktop_services.h"
 #include "platform/sdl/sdl_device.h"
 
 namespace vx {
@@ -112,9 +113,9 @@ class WindowGame {
  private:
   bool open();
   void handle(const SDL_Event& e);
-  Vec2 toPixels(float x, float y) const;
+  void updateScreen();
   void followTextFocus();
-  void readTiltKeys();
+  void readTiltKeys(float dt);
   void printStats(const char* when);
 
   WindowOptions options_;
@@ -124,10 +125,11 @@ class WindowGame {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<SdlDevice> device_;
+  DesktopServices services_;
   std::unique_ptr<MixerAudio> mixer_;
   std::unique_ptr<HeadlessAudio> silent_;
   std::unique_ptr<GameHost> host_;
-  std::unique_ptr<DesktopInput> input_;
+  std::unique_ptr<SdlInput> input_;
   SDL_Sensor* sensor_ = nullptr;
   bool quit_ = false;
   bool textInput_ = false;
@@ -177,15 +179,18 @@ bool WindowGame::open() {
   return renderer_ != nullptr;
 }
 
-Vec2 WindowGame::toPixels(float x, float y) const {
+void WindowGame::updateScreen() {
   // Mouse positions come in window points; the game works in drawable pixels (high-DPI).
   int ww = 1, wh = 1, dw = 1, dh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(renderer_, &dw, &dh);
-  return {x * dw / std::max(ww, 1), y * dh / std::max(wh, 1)};
+  float w = static_cast<float>(dw), h = static_cast<float>(dh);
+  input_->setScreen(
+      {w, h}, {w / static_cast<float>(std::max(ww, 1)), h / static_cast<float>(std::max(wh, 1))});
 }
 
 void WindowGame::handle(const SDL_Event& e) {
+  if (input_->handle(e, now())) return;
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -197,63 +202,15 @@ void WindowGame::handle(const SDL_Event& e) {
         if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) f->endEdit();
       }
       break;
-    case SDL_KEYUP:
-      if (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL) input_->ctrlReleased();
-      break;
     case SDL_TEXTINPUT:
       if (InputField* f = InputField::focusedField()) f->insertText(e.text.text);
-      break;
-    case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID)
-        input_->mouseMove(toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (e.button.which == SDL_TOUCH_MOUSEID) break;
-      Vec2 p = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-      bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      if (e.button.button == SDL_BUTTON_LEFT)
-        input_->leftButton(down, p);
-      else if (e.button.button == SDL_BUTTON_RIGHT)
-        input_->rightButton(down, p);
-      break;
-    }
-    case SDL_MOUSEWHEEL: {
-      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-      int mx = 0, my = 0;
-      SDL_GetMouseState(&mx, &my);
-      float steps = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
-      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-      input_->wheel(steps, (SDL_GetModState() & KMOD_CTRL) != 0,
-                    toPixels(static_cast<float>(mx), static_cast<float>(my)), now());
-      break;
-    }
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      int dw = 0, dh = 0;
-      SDL_GetRendererOutputSize(renderer_, &dw, &dh);
-      Vec2 p{e.tfinger.x * dw, e.tfinger.y * dh};
-      if (e.type == SDL_FINGERDOWN)
-        input_->fingerDown(e.tfinger.fingerId, p);
-      else if (e.type == SDL_FINGERMOTION)
-        input_->fingerMove(e.tfinger.fingerId, p);
-      else
-        input_->fingerUp(e.tfinger.fingerId, p);
-      break;
-    }
-    case SDL_SENSORUPDATE:
-      // SDL reports m/s^2 with +z out of a screen lying face up; the engine reads units of
-      // gravity, (0, 0, -1) for that phone.
-      input_->accelerometer({-e.sensor.data[0] / SDL_STANDARD_GRAVITY,
-                             -e.sensor.data[1] / SDL_STANDARD_GRAVITY,
-                             -e.sensor.data[2] / SDL_STANDARD_GRAVITY});
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
         redraw_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreen();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
           e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         bool paused = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
@@ -282,10 +239,10 @@ void WindowGame::followTextFocus() {
     SDL_StopTextInput();
 }
 
-void WindowGame::readTiltKeys() {
+void WindowGame::readTiltKeys(float dt) {
   const Uint8* k = SDL_GetKeyboardState(nullptr);
-  input_->setTiltKeys(k[SDL_SCANCODE_RIGHT] - k[SDL_SCANCODE_LEFT],
-                      k[SDL_SCANCODE_UP] - k[SDL_SCANCODE_DOWN]);
+  input_->tiltKeys(k[SDL_SCANCODE_RIGHT] - k[SDL_SCANCODE_LEFT],
+                   k[SDL_SCANCODE_UP] - k[SDL_SCANCODE_DOWN], dt);
 }
 
 void WindowGame::printStats(const char* when) {
@@ -324,14 +281,15 @@ int WindowGame::run() {
   mixer_ = MixerAudio::open(SoundCatalog::shared());
   if (!mixer_) silent_ = std::make_unique<HeadlessAudio>();
   AudioOut& audio = mixer_ ? static_cast<AudioOut&>(*mixer_) : *silent_;
-  host_ = std::make_unique<GameHost>(*device_, audio);
+  host_ = std::make_unique<GameHost>(*device_, audio, services_.services());
   ContentIssues issues;
   if (!host_->loadContent(paths.content, issues)) {
     std::fprintf(stderr, "vexlorn: the content has errors:\n%s", issues.show().c_str());
     return 1;
   }
   Engine& engine = host_->engine();
-  input_ = std::make_unique<DesktopInput>(engine.input());
+  input_ = std::make_unique<SdlInput>(engine.input());
+  updateScreen();
   engine.onDraw = [this, &engine] {
     scene_->setShake(device_->shakeOffset(SDL_GetTicks64() / 1000.0));
     // An idle screen is left as it is: no drawing, no present.
@@ -364,10 +322,10 @@ int WindowGame::run() {
     double frameStart = now();
     for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
     if (quit_) break;
-    readTiltKeys();
     float dt = static_cast<float>(std::clamp(frameStart - last, 0.001, 0.1));
     last = frameStart;
-    input_->update(frameStart, dt);
+    readTiltKeys(dt);
+    input_->update(frameStart);
     host_->frame(dt);
     followTextFocus();
     if (drawn_) SDL_RenderPresent(renderer_);

@@ -8,8 +8,10 @@
 #include "engine/audio/audio.h"
 #include "engine/math/vec.h"
 #include "platform/host/game_host.h"
+#include "platform/host/sdl_input.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_keyboard.h"
+#include "platform/web/web_services.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -50,15 +52,16 @@ class WebApp {
  private:
   WebApp() = default;
   void updateScreenSize();
-  void readEvents();
-  Vec2 mousePixels(int x, int y) const;
+  void readEvents(double nowSeconds);
   void pauseSound(bool paused);
 
   WebDevice device_;
+  WebServices services_;
   // The browser's sound through SDL2_mixer, or voices tracked in silence when it cannot open.
   std::unique_ptr<AudioOut> audio_;
   MixerAudio* mixer_ = nullptr;
   std::unique_ptr<GameHost> host_;
+  std::unique_ptr<SdlInput> input_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;

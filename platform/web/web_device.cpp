@@ -35,22 +35,12 @@ LocalDateTime WebDevice::now() {
           static_cast<int>(local.tm_gmtoff / 60)};
 }
 
-void WebDevice::openUrl(const std::string& url) {
-  EM_ASM({ Module.vexlornPage.openUrl(UTF8ToString($0)); }, url.c_str());
-}
-
 std::string WebDevice::cacheDir() {
   // /tmp is emscripten's in-memory file system: gone with the page, as a cache may be.
   const std::string dir = "/cache";
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   return dir;
-}
-
-void WebDevice::share(const std::string& file, const std::string& subject,
-                      const std::string& text) {
-  EM_ASM({ Module.vexlornPage.share(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)); },
-         file.c_str(), subject.c_str(), text.c_str());
 }
 
 }  // namespace vx

@@ -24,6 +24,7 @@
 #endif
 #include "platform/headless/headless_audio.h"
 #include "platform/host/game_host.h"
+#include "platform/host/sdl_input.h"
 #include "platform/render/asset_paths.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screen_capture.h"
@@ -102,7 +103,7 @@ bool WebApp::open() {
     audio_ = std::make_unique<HeadlessAudio>();
   }
   EM_ASM({ Module.vexlornPage.sound = UTF8ToString($0); }, sound);
-  host_ = std::make_unique<GameHost>(device_, *audio_);
+  host_ = std::make_unique<GameHost>(device_, *audio_, services_.services());
   ContentIssues issues;
   if (!host_->loadContent(paths.content, issues)) {
     fail("the game's content cannot be loaded:\n" + issues.show());
@@ -110,6 +111,8 @@ bool WebApp::open() {
   }
   scene_ = std::make_unique<SceneRenderer>(renderer_, paths);
   Engine& engine = host_->engine();
+  input_ = std::make_unique<SdlInput>(engine.input());
+  input_->setScreen(device_.screenSize(), {pixelRatio_, pixelRatio_});
   engine.onDraw = [this] { scene_->draw(host_->engine()); };
   setScreenRenderer(&engine, scene_.get());
   return true;
@@ -132,44 +135,20 @@ void WebApp::updateScreenSize() {
   if (w <= 0 || h <= 0) return;
   device_.setScreenSize({static_cast<float>(w), static_cast<float>(h)});
   pixelRatio_ = ww > 0 ? static_cast<float>(w) / ww : 1.0f;
+  if (input_) input_->setScreen(device_.screenSize(), {pixelRatio_, pixelRatio_});
 }
 
-void WebApp::readEvents() {
-  Input& in = host_->engine().input();
-  Vec2 screen = device_.screenSize();
+void WebApp::readEvents(double nowSeconds) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // Fingers (the browser's touch identifiers, the same while a finger is down), the mouse,
+    // the wheel: the same translation as the window's.
+    if (input_->handle(e, nowSeconds)) continue;
     switch (e.type) {
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        // The browser's touch identifier: the same number for as long as the finger is down.
-        int id = static_cast<int>(e.tfinger.fingerId);
-        Vec2 p{e.tfinger.x * screen.x, e.tfinger.y * screen.y};
-        if (e.type == SDL_FINGERDOWN)
-          in.touchDown(id, p);
-        else if (e.type == SDL_FINGERMOTION)
-          in.touchMove(id, p);
-        else
-          in.touchUp(id, p);
-        break;
-      }
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        if (e.type == SDL_MOUSEBUTTONDOWN)
-          in.mouseDown(mousePixels(e.button.x, e.button.y));
-        else
-          in.mouseUp(mousePixels(e.button.x, e.button.y));
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) in.mouseMove(mousePixels(e.motion.x, e.motion.y));
-        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_RESIZED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           updateScreenSize();
-          screen = device_.screenSize();
         } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) {
           host_->pause(true);
           pauseSound(true);
@@ -193,15 +172,12 @@ void WebApp::pauseSound(bool paused) {
 #endif
 }
 
-Vec2 WebApp::mousePixels(int x, int y) const {
-  return {static_cast<float>(x) * pixelRatio_, static_cast<float>(y) * pixelRatio_};
-}
-
 void WebApp::frame() {
   double now = emscripten_get_now();
   double dt = std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds);
   lastFrameMs_ = now;
-  readEvents();
+  readEvents(now / 1000.0);
+  input_->update(now / 1000.0);
   host_->frame(static_cast<float>(dt));
   SDL_RenderPresent(renderer_);
   keyboard_.afterFrame();

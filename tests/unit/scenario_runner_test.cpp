@@ -1,5 +1,6 @@
 // The scenario runner on small fixture scenes (tests/fixtures/scenario): how it reports, the
-// store's file, the life of a process, targets, pointer, fingers and interface buttons.
+// store's file, the life of a process, targets, pointer, fingers, interface buttons and the
+// service providers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/device/ads.h"
+#include "engine/device/purchases.h"
+#include "engine/device/sharing.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/input_field.h"
@@ -40,10 +44,13 @@ Static<float> gTiltZ("ScenarioProbe.tiltZ", 0);
 Static<std::string> gClock("ScenarioProbe.clock", "");
 Static<std::string> gPrefsPath("ScenarioProbe.prefsPath", "");
 Static<int> gChanges("ScenarioProbe.changes", 0);
+Static<std::string> gBought("ScenarioProbe.bought", "");
+Static<int> gRewards("ScenarioProbe.rewards", 0);
 
 // On the fixture's "Target": a pointer target (its collider), a receiver of interface bindings,
-// and a script that stores a key without flushing, so only a normal quit saves it. Each click
-// counts in `taps` and sends "Poked" to `target`; every change of `field`'s text counts.
+// a script that stores a key without flushing, so only a normal quit saves it, and a user of
+// every service (Ask, on "Canvas/Ask"). Each click counts in `taps` and sends "Poked" to
+// `target`; every change of `field`'s text counts.
 class ScenarioProbe : public Component {
   VX_COMPONENT(ScenarioProbe)
  public:
@@ -67,16 +74,36 @@ class ScenarioProbe : public Component {
     f("ratio", ratio);
   }
   const MethodList& methods() const override {
-    static const MethodList m{method("Add", &ScenarioProbe::Add)};
+    static const MethodList m{method("Add", &ScenarioProbe::Add),
+                              method("Ask", &ScenarioProbe::Ask)};
     return m;
   }
   void Add(int n) { gSum = gSum + n; }
+  // Asks each service once, as the game's services will.
+  void Ask(int) {
+    AdService& ads = engine().ads();
+    ads.initialize("probe-key", {"video"});
+    ads.setConsent("gdpr", "yes");
+    if (ads.rewardedVideoAvailable()) ads.showRewardedVideo();
+    if (ads.interstitialReady())
+      ads.showInterstitial();
+    else
+      ads.loadInterstitial();
+    engine().purchases().purchase("probe.pack");
+    engine().links().openUrl("https://example.org/probe");
+    engine().sharing().share("shot.png", "Probe", "a text");
+  }
 
   void start() override {
     engine().prefs().setInt(key, 7);
     gPrefsPath = engine().prefs().path();
     if (auto* input = field.get() ? field.get()->getComponent<InputField>() : nullptr)
       input->addValueChangedListener([](const std::string&) { gChanges = gChanges + 1; });
+    engine().purchases().setHandlers([](const std::string& id) { gBought = id; },
+                                     [](const std::string& id, PurchaseFailure why) {
+                                       gBought = id + " " + purchaseFailureName(why);
+                                     });
+    engine().ads().setRewardedHandler([](const std::string&) { gRewards = gRewards + 1; });
   }
   void update() override {
     const Input& in = engine().input();
@@ -191,8 +218,7 @@ TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndTheScenarioGoesOn) {
       "t.scn:7: expected position World/Pear 0 0, got -30 -20",
       "t.scn:8: \"Twin\" names 2 objects (World/Twin, World/Shelf/Twin); give a path from a root",
       "t.scn:9: a string is not closed",
-      "t.scn:10: not available yet: ads",
-      "t.scn:11: not available yet: expect consent",
+      "t.scn:11: expected consent gdpr \"yes\", got none",
       "t.scn:12: no process static named \"Nobody.home\"",
       "t.scn:13: expected sprite World/Apple star (ScenarioProbe.badge), got apple",
       "t.scn:14: expected a warning line containing \"no such line\", got none",
@@ -440,6 +466,54 @@ TEST_F(ScenarioRunnerTest, ClockRunsWithTheFramesAndTimeCommands) {
           "t.scn:2: dt takes a frame length above 0",
           "t.scn:3: \"2026-02-30 10:00:00\" is not a date and time (YYYY-MM-DD HH:MM:SS)",
           "t.scn:4: frames takes a count of 0 or more"}));
+}
+
+// The headless providers record what the game asked and answer as the scenario says.
+TEST_F(ScenarioRunnerTest, ServicesAnswerAsToldAndRecordWhatWasAsked) {
+  ScenarioResult r =
+      run("ads video yes\n"
+          "start\n"
+          "expect url \"https://example.org/probe\"\n"  // 3: nothing opened yet
+          "tap Canvas/Ask\n"
+          "expect ads init 1\n"
+          "expect ads video-show 1\n"
+          "expect ads interstitial-load 1\n"
+          "expect ads interstitial-show 0\n"
+          "expect consent gdpr \"yes\"\n"
+          "expect url \"https://example.org/probe\"\n"
+          "ads finish\n"
+          "expect static ScenarioProbe.rewards 1\n"
+          "ads close\n"  // 13: the video is over
+          "iap complete \"probe.pack\"\n"
+          "expect static ScenarioProbe.bought \"probe.pack\"\n"
+          "iap fail \"probe.pack\" Cancelled\n"
+          "expect static ScenarioProbe.bought \"probe.pack Cancelled\"\n"
+          "iap fail \"probe.pack\" Broke\n"  // 18
+          "ads interstitial yes\n"
+          "tap Canvas/Ask\n"
+          "expect ads interstitial-show 1\n"
+          "expect ads video-show 2\n"
+          "ads close\n"
+          "expect static ScenarioProbe.rewards 1\n"
+          "expect ads banner 1\n"  // 25
+          "expect ads popup 0\n"   // 26
+          "start\n"
+          "expect ads init 0\n"
+          "expect consent gdpr \"yes\"\n"  // 29: a new process sent nothing yet
+          "quit\n"
+          "iap complete \"probe.pack\"\n");  // 31
+  std::vector<std::string> want = {
+      "t.scn:3: expected url \"https://example.org/probe\", got no address opened",
+      "t.scn:13: ads close: no rewarded video is on screen",
+      "t.scn:18: \"Broke\" is no purchase failure (Unavailable, Cancelled, Declined, "
+      "UnknownProduct, Pending, Unknown)",
+      "t.scn:25: expected ads banner 1, got 0",
+      "t.scn:26: no advert action \"popup\" (init, banner, banner-removed, interstitial-load, "
+      "interstitial-show, video-show)",
+      "t.scn:29: expected consent gdpr \"yes\", got none",
+      "t.scn:31: iap complete: the game is not running (start it first)",
+  };
+  EXPECT_EQ(r.failures, want);
 }
 
 TEST_F(ScenarioRunnerTest, FingersPinchAndTilt) {

@@ -122,9 +122,10 @@ void ScenarioSession::cmdExpect(const Words& w) {
     expectFile(w);
   else if (what == "sound" || what == "playing")
     expectSound(w);
-  // The advertising service arrives with its feature.
-  else if (what == "consent" || what == "ads")
-    fail("not available yet: expect " + what);
+  else if (what == "ads")
+    expectAds(w);
+  else if (what == "consent")
+    expectConsent(w);
   else
     fail("unknown check \"expect " + what + "\"");
 }
@@ -454,13 +455,6 @@ void ScenarioSession::expectNumber(const Words& w, const char* what, double actu
   if (!usage(w, 3, 3, "expect timescale VALUE | expect volume VALUE") || !number(w[2], want))
     return;
   if (!near(actual, want, 1e-4)) expectFailed(what, w[2].text, show(actual));
-}
-
-void ScenarioSession::expectUrl(const Words& w) {
-  if (!usage(w, 3, 3, "expect url \"address\"")) return;
-  std::string got = device_.urls.empty() ? "no address opened" : quote(device_.urls.back());
-  if (device_.urls.empty() || device_.urls.back() != w[2].text)
-    expectFailed("url", quote(w[2].text), got);
 }
 
 void ScenarioSession::expectLog(const Words& w, bool present) {

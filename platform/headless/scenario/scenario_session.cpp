@@ -33,7 +33,7 @@ ScenarioSession::ScenarioSession(std::string name, const std::string& contentDir
                                  const std::string& prefsPath, std::ostream* out)
     : name_(std::move(name)),
       out_(out),
-      host_(device_, audio_),
+      host_(device_, audio_, services_.services()),
       targets_(host_.engine()),
       tempDir_(prefsPath.empty() ? makeTempDir() : std::string()),
       prefsFile_(prefsPath.empty() ? (fs::path(tempDir_) / "prefs.json").string() : prefsPath) {
@@ -144,6 +144,8 @@ void ScenarioSession::dispatch(const Words& w) {
       {"clear", &ScenarioSession::cmdClear},
       {"mark", &ScenarioSession::cmdMark},
       {"signal", &ScenarioSession::cmdSignal},
+      {"ads", &ScenarioSession::cmdAds},
+      {"iap", &ScenarioSession::cmdIap},
       {"expect", &ScenarioSession::cmdExpect},
       {"screenshot", &ScenarioSession::cmdScreenshot},
   };
@@ -151,11 +153,6 @@ void ScenarioSession::dispatch(const Words& w) {
   if (!w[0].quoted) {
     if (auto it = commands.find(name); it != commands.end()) {
       (this->*(it->second))(w);
-      return;
-    }
-    // The advertising and purchase providers arrive with those services.
-    if (name == "ads" || name == "iap") {
-      fail("not available yet: " + name);
       return;
     }
   }
@@ -336,6 +333,7 @@ void ScenarioSession::cmdStart(const Words& w) {
   }
   if (host_.running()) host_.kill();
   device_.resetRecords();
+  services_.resetRecords();
   device_.language = language_;
   device_.screen = screen_;
   audio_.resetRecords();

@@ -11,6 +11,7 @@
 
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/recording_services.h"
 #include "platform/headless/scenario/prefs_file.h"
 #include "platform/headless/scenario/scenario.h"
 #include "platform/headless/scenario/scenario_target.h"
@@ -60,6 +61,13 @@ class ScenarioSession {
   void cmdScreenshot(const Words& w);
   void cmdMark(const Words& w);
 
+  // The service providers' answers and records (scenario_services.cpp).
+  void cmdAds(const Words& w);
+  void cmdIap(const Words& w);
+  void expectAds(const Words& w);
+  void expectConsent(const Words& w);
+  void expectUrl(const Words& w);
+
   // Input (scenario_input.cpp).
   void cmdTap(const Words& w);
   void cmdPress(const Words& w);
@@ -95,7 +103,6 @@ class ScenarioSession {
   void expectField(const Words& w);
   void expectEnabled(const Words& w);
   void expectNumber(const Words& w, const char* what, double actual);
-  void expectUrl(const Words& w);
   void expectLog(const Words& w, bool present);
   void expectTransform(const Words& w);
   void expectFile(const Words& w);
@@ -120,6 +127,7 @@ class ScenarioSession {
 
   HeadlessDevice device_;
   HeadlessAudio audio_;
+  RecordingServices services_;
   GameHost host_;
   bool contentOk_ = false;
   std::string contentError_;

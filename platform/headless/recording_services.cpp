@@ -1,0 +1,60 @@
+#include "platform/headless/recording_services.h"
+
+namespace vx {
+
+void RecordingAds::initialize(const std::string& key, const std::vector<std::string>& k) {
+  appKey = key;
+  kinds = k;
+  ask("init");
+}
+
+int RecordingAds::asked(const std::string& action) const {
+  auto it = asked_.find(action);
+  return it == asked_.end() ? 0 : it->second;
+}
+
+bool RecordingAds::finishVideo() {
+  if (!videoOnScreen_) return false;
+  videoOnScreen_ = false;
+  // The placement names the reward as the service describes it; the game does not read it.
+  if (rewarded_) rewarded_("rewarded video");
+  return true;
+}
+
+bool RecordingAds::closeVideo() {
+  if (!videoOnScreen_) return false;
+  videoOnScreen_ = false;
+  return true;
+}
+
+void RecordingAds::reset() {
+  asked_.clear();
+  consent.clear();
+  appKey.clear();
+  kinds.clear();
+  paused = false;
+  videoOnScreen_ = false;
+  rewarded_ = nullptr;
+}
+
+bool RecordingPurchases::complete(const std::string& productId) {
+  if (!completed_) return false;
+  completed_(productId);
+  return true;
+}
+
+bool RecordingPurchases::fail(const std::string& productId, PurchaseFailure reason) {
+  if (!failed_) return false;
+  failed_(productId, reason);
+  return true;
+}
+
+void RecordingServices::resetRecords() {
+  ads.reset();
+  purchases.reset();
+  purchases.setHandlers(nullptr, nullptr);
+  sharing.shares.clear();
+  links.urls.clear();
+}
+
+}  // namespace vx
