@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
     vx::Prefs prefs(prefsPath);  // three levels solved, the third one last played
     prefs.setInt("Level", 3);
     prefs.setInt("Exit", 3);
+    prefs.setInt("firstEntry", 1);  // the first-start notice was closed long ago
     if (!prefs.flush()) return fail("cannot write " + prefsPath);
   }
 
@@ -105,7 +106,8 @@ int main(int argc, char** argv) {
     host.start((work / "layout.json").string());
     std::string err;
     const char* path[] = {"Canvas/GameView/AllLevels/BottomBar/MenuButton",
-                          "Canvas/Menu/Buttons/LevelsButton", "Canvas/Map/Scroll/Viewport/Content/2"};
+                          "Canvas/Menu/Buttons/LevelsButton",
+                          "Canvas/Map/Scroll/Viewport/Content/2"};
     for (int i = 0; i < 3; ++i)
       if (!centreThenClick(host, path[i], clicks[i], err)) return fail(err);
     host.kill();
