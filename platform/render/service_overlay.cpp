@@ -59,7 +59,7 @@ void drawAdvert(const Painter& p, const LocalAds& ads) {
   p.fill({0, 0, w, h}, video ? 0x16324f : 0x3a1f4d);
   // The marking: nobody may take this for the game.
   p.fill({0, 0, w, u * 12}, 0xffc83d);
-  p.text(video ? "REWARDED VIDEO  ·  ADVERTISEMENT" : "ADVERTISEMENT", u * 5, {w * 0.45f, u * 6},
+  p.text(video ? "ADVERTISEMENT  ·  REWARDED" : "ADVERTISEMENT", u * 5, {w * 0.45f, u * 6},
          w * 0.8f, 0x202020);
   p.text(video ? "A rewarded video would play here" : "A full-screen advert would show here", u * 6,
          {w * 0.5f, h * 0.36f}, w * 0.85f, 0xffffff);
