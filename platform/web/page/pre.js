@@ -334,6 +334,9 @@ Module.vexlornPage = (function () {
       pref: function (key) {
         return JSON.parse(ccall("vx_web_pref", "string", ["string"], [key]));
       },
+      ads: function () {
+        return JSON.parse(UTF8ToString(_vx_web_ads()));
+      },
       frameStats: function () {
         return JSON.parse(UTF8ToString(_vx_web_frame_stats()));
       },
