@@ -73,7 +73,7 @@ void LevelTextData::check(vx::ComponentCheck& c) const {
 std::string LevelTextData::levelsWithoutText(const std::vector<std::string>& entries) {
   std::string out;
   for (int i = 0; i < GameManager::LEVEL_COUNT; ++i)
-    if (i >= static_cast<int>(entries.size()) || entries[i].empty())
+    if (i >= static_cast<int>(entries.size()) || entries[static_cast<size_t>(i)].empty())
       out += (out.empty() ? "" : ", ") + std::to_string(i);
   return out;
 }
@@ -101,7 +101,8 @@ void LevelTextData::LoadingText() {
   };
   // An entry missing from a short string shows as empty instead of reading past the list.
   auto entry = [now](const Entries& v) -> std::string {
-    return now >= 0 && now < static_cast<int>(v->size()) ? (*v)[now] : std::string();
+    return now >= 0 && now < static_cast<int>(v->size()) ? (*v)[static_cast<size_t>(now)]
+                                                         : std::string();
   };
   set(textinfo[0], std::to_string(now + 1));
   const int lang = LocalizationManager::localization;

@@ -1,7 +1,8 @@
 // The service providers of the desktop window: addresses open in the system's browser (SDL's
 // own call, which starts no shell); a desktop has no share sheet, so a share puts the message on
 // the clipboard and shows it in a small panel with where the picture was saved; adverts are the
-// local stand-ins (platform/host/local_services.h); no purchases.
+// local stand-ins (platform/host/local_services.h); purchases are confirmed by the player and
+// cost nothing (LocalPurchases).
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/device/purchases.h"
 #include "engine/device/services.h"
 #include "engine/device/sharing.h"
+#include "platform/host/local_purchases.h"
 #include "platform/host/local_services.h"
 
 namespace vx {
@@ -31,7 +33,7 @@ class DesktopSharing : public ShareService {
 
 struct DesktopServices {
   LocalServices local;
-  NoPurchases purchases;
+  LocalPurchases purchases;
   DesktopSharing sharing{local.sharePanel};
   DesktopLinks links;
   Services services() { return {&local.ads, &purchases, &sharing, &links}; }

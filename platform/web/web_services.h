@@ -1,7 +1,7 @@
 // The service providers of the browser page: addresses open in a new tab (window.open, without
 // the opener); a share goes through the browser's share sheet where it can share files, else
-// the picture is downloaded; adverts are the local stand-ins (platform/host/local_services.h); no
-// purchases.
+// the picture is downloaded; adverts are the local stand-ins (platform/host/local_services.h);
+// purchases are confirmed by the player and cost nothing (LocalPurchases).
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/device/purchases.h"
 #include "engine/device/services.h"
 #include "engine/device/sharing.h"
+#include "platform/host/local_purchases.h"
 #include "platform/host/local_services.h"
 
 namespace vx {
@@ -27,7 +28,7 @@ class WebSharing : public ShareService {
 
 struct WebServices {
   LocalServices local;
-  NoPurchases purchases;
+  LocalPurchases purchases;
   WebSharing sharing;
   WebLinks links;
   Services services() { return {&local.ads, &purchases, &sharing, &links}; }

@@ -382,6 +382,20 @@ def settings_children():
     ]
 
 
+# The products of the shop's rows (the store's identifiers).
+PRODUCTS = {"Pack5": "dremlo.vexlorn.5hint", "Pack10": "dremlo.vexlorn.10hint",
+            "Pack20": "dremlo.vexlorn.20hint", "Pack40": "dremlo.vexlorn.40hint",
+            "NoAds": "dremlo.vexlorn.30spec"}
+
+
+def buy_button(path, product, r=None, color=ACCENT):
+    """A button that asks the purchase service for a product; its label is the price."""
+    b = button(path.rsplit("/", 1)[1], "0.99 $", r or at(230, 0, 360, 130), [call(path, "Buy")],
+               color=color, size=50)
+    b["components"].append({"type": "PurchaseButton", "productId": product})
+    return b
+
+
 def video_button(r, size, kind):
     """A button that shows a rewarded video for one hint; it binds itself to the ad service and
     hides when no video can be shown."""
@@ -399,12 +413,12 @@ def shop_children():
         rows.append(panel(name, at(0, y, 900, 170), [
             image("Icon", "bulb", at(-350, 0, 110, 110), raycast=False),
             text("Amount", amount, 64, at(-170, 0, 220, 120), color=GREEN),
-            button("BuyButton", "0.99 $", at(230, 0, 360, 130), [], color=ACCENT, size=50),
+            buy_button(f"Canvas/Shop/{name}/BuyButton", PRODUCTS[name]),
         ], active=True, color=WHITE))
     rows.append(panel("NoAds", at(0, -120, 900, 170), [
         image("Icon", "no_ads", at(-350, 0, 110, 110), raycast=False),
         text("Amount", "+30", 64, at(-170, 0, 220, 120), color=GREEN),
-        button("BuyButton", "2.99 $", at(230, 0, 360, 130), [], color=ACCENT, size=50),
+        buy_button("Canvas/Shop/NoAds/BuyButton", PRODUCTS["NoAds"]),
     ], active=True, color=WHITE))
     rows.append(text("Caption", "coins", 48, at(-170, 800, 300, 70)))
     rows.append(panel("Video", at(0, -330, 900, 190), [
@@ -436,7 +450,9 @@ def daily_children():
         cell["components"].append({"type": "Button", "interactable": True,
                                    "onClick": [call("DailyBonus", "ButtonClickReceiveBonus", i)]})
         days.append(cell)
-    return days + [video_button(at(0, -420, 600, 150), 50, "AdButtonInitializer2")]
+    # The time left until the next day is due (DayBonTimer).
+    return days + [text("TimeLeft", "", 46, at(0, -220, 900, 80), color="#8a8273"),
+                   video_button(at(0, -420, 600, 150), 50, "AdButtonInitializer2")]
 
 
 def daily():
@@ -486,12 +502,21 @@ def service_dialogs():
         text("Amount", "+30", 64, at(-60, -10, 160, 100), color=GREEN),
         image("NoAds", "no_ads", at(150, -10, 100, 100), raycast=False),
         # The price is the bundle's buy button.
-        button("BuyButton", "", at(0, -250, 640, 160), [], color=GREEN),
+        buy_button("Canvas/SpecialOffer/Card/BuyButton", PRODUCTS["NoAds"],
+                   at(0, -250, 640, 160), color=GREEN),
         text("Price", "4.99 / 2.99 $", 60, at(0, -245, 600, 120), color=WHITE),
         button("CloseButton", "", at(380, 420, 110, 110), [call("Offer", "ButtonCloseSpecialOffer")],
                color=INK, icon="close"),
     ])
-    return [rating, offer, first]
+    # The desktop's and the page's stand-in for a store's payment sheet (PurchaseConfirm).
+    confirm = dialog("PurchaseConfirm", text("Question", "", 60, at(0, 120, 800, 300)), [
+        image("Icon", "cart", at(0, 350, 150, 150), raycast=False),
+        button("BuyButton", "Buy", at(0, -150, 600, 160), [call("PurchaseQuestion", "Buy")],
+               color=GREEN),
+        button("CancelButton", "Cancel", at(0, -350, 600, 160),
+               [call("PurchaseQuestion", "Cancel")], color=BLUE),
+    ])
+    return [rating, offer, confirm, first]
 
 
 def main_scene():
@@ -632,7 +657,8 @@ def service_objects():
              "spriteReceiptStatus": [f"Canvas/Daily/Day{i}/Icon" for i in range(1, 8)],
              "spriteReceiptStatusFon": [f"Canvas/Daily/Day{i}" for i in range(1, 8)],
              "_lock": "lock", "_yes": "tick", "_fon": "panel_done", "_fonNo": "panel"},
-            {"type": "Updater", "dayBon": "DailyBonus"}]},
+            {"type": "Updater", "dayBon": "DailyBonus"},
+            {"type": "DayBonTimer", "textTimeLeft": "Canvas/Daily/TimeLeft"}]},
         {"name": "Offer", "components": [
             {"type": "SpecialOffer", "_panelSpecialOffer": "Canvas/SpecialOffer",
              "_buttonSpecialOffer1": "Canvas/Menu/OfferButton",
@@ -640,6 +666,11 @@ def service_objects():
              "_allLevels": "Canvas/Map", "_buttonAllDown": "Canvas/Menu/Buttons",
              "textTimer": "Canvas/Menu/OfferButton/Label"}]},
         {"name": "Store", "components": [{"type": "Store"}]},
+        {"name": "PurchaseQuestion", "components": [
+            {"type": "PurchaseConfirm", "_panel": "Canvas/PurchaseConfirm",
+             "textQuestion": "Canvas/PurchaseConfirm/Card/Question",
+             "textBuy": "Canvas/PurchaseConfirm/Card/BuyButton/Label",
+             "textCancel": "Canvas/PurchaseConfirm/Card/CancelButton/Label"}]},
         {"name": "AdsTimer", "components": [
             {"type": "ActiveViewAds", "plusTwoTipsForAds": T + "/AllLevels/" + TWO_TIPS}]},
         {"name": "Consent", "components": [

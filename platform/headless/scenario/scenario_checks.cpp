@@ -133,6 +133,8 @@ void ScenarioSession::cmdExpect(const Words& w) {
     expectShares(w);
   else if (what == "png")
     expectPng(w);
+  else if (what == "iap")
+    expectIap(w);
   else
     fail("unknown check \"expect " + what + "\"");
 }
