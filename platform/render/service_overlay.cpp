@@ -31,8 +31,8 @@ struct Painter {
     TextTexture t = texts.get(s, std::max(8, static_cast<int>(std::lround(size))),
                               static_cast<int>(wrap), 0, 0, rgb);
     if (!t.texture) return;
-    SDL_FRect dst{centre.x - t.w * 0.5f, centre.y - t.h * 0.5f, static_cast<float>(t.w),
-                  static_cast<float>(t.h)};
+    const float w = static_cast<float>(t.w), h = static_cast<float>(t.h);
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     SDL_RenderCopyF(r, t.texture, nullptr, &dst);
   }
   float unit() const {
@@ -59,8 +59,8 @@ void drawAdvert(const Painter& p, const LocalAds& ads) {
   p.fill({0, 0, w, h}, video ? 0x16324f : 0x3a1f4d);
   // The marking: nobody may take this for the game.
   p.fill({0, 0, w, u * 12}, 0xffc83d);
-  p.text(video ? "ADVERTISEMENT  ·  REWARDED" : "ADVERTISEMENT", u * 5, {w * 0.45f, u * 6},
-         w * 0.8f, 0x202020);
+  p.text(video ? "AD  ·  REWARDED VIDEO" : "ADVERTISEMENT", u * 4.5f, {w * 0.42f, u * 6},
+         0, 0x202020);
   p.text(video ? "A rewarded video would play here" : "A full-screen advert would show here", u * 6,
          {w * 0.5f, h * 0.36f}, w * 0.85f, 0xffffff);
   p.text("local stand-in, no network", u * 4, {w * 0.5f, h * 0.36f + u * 12}, w * 0.85f, 0xc8c8d8);
