@@ -10,6 +10,8 @@ bool LocalServices::takes(const SDL_Event& e, Vec2 screen, Vec2 ppp) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      // SDL's mouse copy of a touch: the touch itself is the press.
+      if (e.button.which == SDL_TOUCH_MOUSEID) return network.covering();
       down = e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT;
       up = e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT;
       at = {e.button.x * ppp.x, e.button.y * ppp.y};

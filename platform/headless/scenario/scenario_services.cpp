@@ -124,7 +124,7 @@ void ScenarioSession::expectConsent(const Words& w) {
 }
 
 void ScenarioSession::expectShare(const Words& w) {
-  if (!usage(w, 5, 5, "expect share \"file\" \"type\" \"subject\"")) return;
+  if (!usage(w, 5, 6, "expect share \"file\" \"type\" \"subject\" [\"text\"]")) return;
   const auto& shares = services_.sharing.shares;
   if (shares.empty()) {
     expectFailed("share", quote(w[2].text), "nothing shared");
@@ -136,6 +136,8 @@ void ScenarioSession::expectShare(const Words& w) {
   if (name != w[2].text) expectFailed("shared file", quote(w[2].text), quote(name));
   if (s.type != w[3].text) expectFailed("shared type", quote(w[3].text), quote(s.type));
   if (s.subject != w[4].text) expectFailed("shared subject", quote(w[4].text), quote(s.subject));
+  if (w.size() == 6 && s.text != w[5].text)
+    expectFailed("shared text", quote(w[5].text), quote(s.text));
 }
 
 void ScenarioSession::expectShares(const Words& w) {
