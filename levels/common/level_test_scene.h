@@ -64,6 +64,14 @@ class LevelScene {
     return o;
   }
 
+  // Lets a script reload the scene "Game" (an empty one here, so everything built goes); the
+  // engine counts the loads.
+  void allowReload() {
+    auto def = std::make_shared<vx::SceneDef>();
+    def->name = "Game";
+    e.addScene(def);
+  }
+
   vx::Vec2 screen(vx::Vec3 world) const { return camera->worldToScreen(world); }
   void frame(float dt = kFrame) { e.frame(dt); }
   void frames(int n, float dt = kFrame) {
