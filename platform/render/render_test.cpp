@@ -248,6 +248,17 @@ TEST(SceneDrawing, AMissingPictureIsAMagentaBoxReportedOnceNamingTheObject) {
   EXPECT_EQ(errorsContaining("Hidden/Deep"), 1);
 }
 
+TEST(SceneDrawing, ASpriteWithNoPictureDrawsNothingAndReportsNothing) {
+  Stage s;
+  SpriteRenderer* behind = s.sprite("Behind", "white", {20, 20});
+  behind->color = {1, 0, 0, 1};
+  SpriteRenderer* empty = s.sprite("Empty", "", {20, 20});
+  empty->sortingOrder = 1;
+  s.draw();
+  EXPECT_TRUE(near(s.at(100, 200), kRed));
+  EXPECT_EQ(errorsContaining("Empty"), 0);
+}
+
 TEST(PictureNames, TwemojiFilesAreFoundWithAndWithoutTheVariationSelector) {
   Art art;
   struct Case {

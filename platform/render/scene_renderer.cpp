@@ -163,7 +163,8 @@ void SceneRenderer::drawSprite(const Engine&, SpriteRenderer& s, float upp, Vec2
   mixValue(s.color);
   mixValue(s.size);
   mixValue(s.flipX);
-  if (dry_) return;
+  // A renderer with no picture draws nothing (a juice not poured yet, an emptied slot).
+  if (dry_ || s.picture.name.empty()) return;
   // The sprite's axes and centre on the screen (y down).
   float fx = s.flipX ? -1.0f : 1.0f;
   Vec2 u{m.a * s.size.x * fx / upp, -m.b * s.size.x * fx / upp};
