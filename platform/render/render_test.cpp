@@ -248,15 +248,13 @@ TEST(SceneDrawing, AMissingPictureIsAMagentaBoxReportedOnceNamingTheObject) {
   EXPECT_EQ(errorsContaining("Hidden/Deep"), 1);
 }
 
-TEST(SceneDrawing, ASpriteWithNoPictureDrawsNothingAndReportsNothing) {
+// A sprite whose picture was cleared (an emptied slot) draws nothing and is no missing picture.
+TEST(SceneDrawing, ASpriteWithoutAPictureDrawsNothing) {
   Stage s;
-  SpriteRenderer* behind = s.sprite("Behind", "white", {20, 20});
-  behind->color = {1, 0, 0, 1};
-  SpriteRenderer* empty = s.sprite("Empty", "", {20, 20});
-  empty->sortingOrder = 1;
+  s.sprite("Emptied", "", {40, 40})->gameObject().setPosition({0, 0, 0});
   s.draw();
-  EXPECT_TRUE(near(s.at(100, 200), kRed));
-  EXPECT_EQ(errorsContaining("Empty"), 0);
+  EXPECT_TRUE(near(s.at(Stage::W / 2, Stage::H / 2), kBlack));
+  EXPECT_EQ(errorsContaining("Emptied"), 0);
 }
 
 TEST(PictureNames, TwemojiFilesAreFoundWithAndWithoutTheVariationSelector) {
