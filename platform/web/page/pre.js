@@ -296,6 +296,19 @@ Module.vexlornPage = (function () {
     firstFrameMs = performance.now();
     var loading = element("vx-loading");
     if (loading) loading.hidden = true;
+    registerOfflineCopy();
+  }
+
+  // --- the offline copy ---------------------------------------------------------------------------
+  // The service worker (sw.js beside the page) keeps the game's files for visits without a network.
+  // It is registered after the first frame: its copies then come from the browser's HTTP cache
+  // instead of competing with the first download.
+  function registerOfflineCopy() {
+    var worker = Module.vexlornServiceWorker;
+    if (!worker || !("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.register(worker).catch(function (err) {
+      console.warn("vexlorn: no offline copy in this browser (" + err + ")");
+    });
   }
 
   return {
