@@ -153,13 +153,14 @@ put(join("content", "sounds.json"), Buffer.from(JSON.stringify(packedSounds, nul
 
 // The fonts are cut down with fontTools (Debian's python3-fonttools) where it is installed. A text
 // is drawn whole in the first font that has all its letters, so the fallback keeps the alphabets a
-// player may type or a text may hold (Latin, Greek, Cyrillic) with punctuation, currency, arrows,
-// maths and shapes; Comfortaa keeps Latin, Cyrillic and punctuation. Both lose their TrueType
-// hinting programs: the game draws with FreeType's light hinting, which hints by itself.
+// player may type or a text may hold (Latin, Greek, Cyrillic) with punctuation, currency and
+// arrows; Comfortaa keeps Latin to Extended-A, Cyrillic, punctuation, currency and letter-like
+// signs (No.). Both lose their TrueType hinting programs: the game draws with FreeType's light
+// hinting, which hints by itself.
 const fontRanges = {
   fallback: "U+0020-024F,U+0300-036F,U+0370-03FF,U+0400-052F,U+2000-206F,U+20A0-20CF," +
-    "U+2100-218F,U+2190-21FF,U+2200-22FF,U+25A0-25FF",
-  main: "U+0020-024F,U+0300-036F,U+0400-052F,U+2000-206F,U+20A0-20CF,U+2100-218F",
+    "U+2190-21FF",
+  main: "U+0020-017F,U+0300-036F,U+0400-052F,U+2000-206F,U+20A0-20CF,U+2100-218F",
 };
 function fontTools() {
   for (const python of ["python3", "/usr/bin/python3"]) {
