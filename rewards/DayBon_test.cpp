@@ -13,6 +13,7 @@
 #include "game/HelpTips.h"
 #include "game/game_test_scene.h"
 #include "game/keys.h"
+#include "rewards/DayBonTimer.h"
 #include "rewards/Updater.h"
 
 namespace {
@@ -239,6 +240,14 @@ TEST(DailyBonus, DamagedStoredValuesStartTheCalendarAfreshWithAWarning) {
   c.later(12 * kHour);
   c.load();
   EXPECT_EQ(c.claimable(), Days{2});
+}
+
+TEST(DailyBonus, TheTimeLeftLineIsHoursMinutesAndSecondsInTheInterfaceLanguage) {
+  EXPECT_EQ(DayBonTimer::line(43200, 1), "Next in 12:00:00");
+  EXPECT_EQ(DayBonTimer::line(59, 1), "Next in 00:00:59");
+  EXPECT_EQ(DayBonTimer::line(3661, 0), "Следующий через 01:01:01");
+  EXPECT_EQ(DayBonTimer::line(0, 1), "");
+  EXPECT_EQ(DayBonTimer::line(-5, 0), "");
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ class RecordingAds : public AdService {
   void initialize(const std::string& appKey, const std::vector<std::string>& kinds) override;
   void loadBanner() override { ask("banner"); }
   void removeBanner() override { ask("banner-removed"); }
-  bool rewardedVideoAvailable() override { return videoAvailable; }
+  // Like a real service: nothing is available or ready before the start.
+  bool rewardedVideoAvailable() override { return videoAvailable && started_; }
   void showRewardedVideo() override {
     ask("video-show");
     videoOnScreen_ = true;
@@ -28,7 +29,7 @@ class RecordingAds : public AdService {
     rewarded_ = std::move(h);
   }
   void loadInterstitial() override { ask("interstitial-load"); }
-  bool interstitialReady() override { return interstitialReady_; }
+  bool interstitialReady() override { return interstitialReady_ && started_; }
   void showInterstitial() override { ask("interstitial-show"); }
   void applicationPaused(bool p) override { paused = p; }
   void setConsent(const std::string& key, const std::string& value) override {
@@ -49,7 +50,8 @@ class RecordingAds : public AdService {
 
   std::string appKey;
   std::vector<std::string> kinds;
-  std::map<std::string, std::string> consent;  // the last value sent for each key
+  std::map<std::string, std::string> consent;        // the last value sent for each key
+  std::map<std::string, std::string> consentAtInit;  // what had been sent when init was asked
   bool paused = false;
 
   void reset();
@@ -59,35 +61,52 @@ class RecordingAds : public AdService {
   std::map<std::string, int> asked_;
   bool interstitialReady_ = false;
   bool videoOnScreen_ = false;
+  bool started_ = false;
   std::function<void(const std::string&)> rewarded_;
 };
 
 class RecordingPurchases : public PurchaseService {
  public:
-  void purchase(const std::string& productId) override { asked.push_back(productId); }
-  void setHandlers(Completed completed, Failed failed) override {
-    completed_ = std::move(completed), failed_ = std::move(failed);
-  }
-  // The service's reports, to the game's handlers; false when none is set.
+  void purchase(const std::string& productId) override;
+  // With asksPlayer, a purchase waits for the player's answer in the game's confirmation panel,
+  // as the window's and the page's provider does; without, for the scenario's `iap` report.
+  bool asksPlayer = false;
+  std::string awaitingConfirmation() const override { return asking_; }
+  void confirm(bool buy) override;
+  // Purchases completed but not acknowledged go to the new handlers again, as a store does at
+  // the next start of the game.
+  void setHandlers(Completed completed, Failed failed) override;
+  void acknowledge(const std::string& token) override;
+  // The service's reports, to the game's handlers; false when none is set. A completion gets a
+  // token of its own and waits for its acknowledgement.
   bool complete(const std::string& productId);
   bool fail(const std::string& productId, PurchaseFailure reason);
 
   std::vector<std::string> asked;  // the products asked for, in order
-  void reset() { asked.clear(); }
+  int acknowledged = 0;            // acknowledgements since the last reset
+  // Completed purchases not acknowledged: the phone's store keeps them across processes.
+  std::map<std::string, std::string> unacknowledged;  // token -> product
+  void reset() {
+    asked.clear();
+    acknowledged = 0;
+    asking_.clear();
+  }
 
  private:
   Completed completed_;
   Failed failed_;
+  int tokens_ = 0;
+  std::string asking_;
 };
 
 class RecordingSharing : public ShareService {
  public:
   struct Share {
-    std::string file, subject, text;
+    std::string file, type, subject, text;
   };
-  void share(const std::string& file, const std::string& subject,
+  void share(const std::string& file, const std::string& type, const std::string& subject,
              const std::string& text) override {
-    shares.push_back({file, subject, text});
+    shares.push_back({file, type, subject, text});
   }
   std::vector<Share> shares;
 };

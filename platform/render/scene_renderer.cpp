@@ -163,7 +163,8 @@ void SceneRenderer::drawSprite(const Engine&, SpriteRenderer& s, float upp, Vec2
   mixValue(s.color);
   mixValue(s.size);
   mixValue(s.flipX);
-  if (dry_) return;
+  // A sprite without a picture shows nothing (an emptied slot, a cleared mark).
+  if (dry_ || s.picture.name.empty()) return;
   // The sprite's axes and centre on the screen (y down).
   float fx = s.flipX ? -1.0f : 1.0f;
   Vec2 u{m.a * s.size.x * fx / upp, -m.b * s.size.x * fx / upp};

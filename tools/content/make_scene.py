@@ -64,7 +64,7 @@ def image(name, picture, r, color="#ffffff", raycast=True, children=None, extra_
 
 
 def button(name, label, r, on_click, color=ACCENT, label_color=None, size=56, icon=None,
-           active=True):
+           active=True, extra=None):
     """A rounded button ("button": drawn in nine parts, its face over a soft shadow): an icon, a
     label, or an icon at the left of its label. Labels are white, dark on a white button."""
     w, h = r["sizeDelta"] if r["anchorMin"] == r["anchorMax"] else (400, 150)
@@ -89,10 +89,18 @@ def button(name, label, r, on_click, color=ACCENT, label_color=None, size=56, ic
     elif label:
         children.append(text("Label", label, size, rect((0, 0), (1, 1), (0, lift), (-30, 0)),
                              color=label_color))
-    o = image(name, "button", r, color=color, children=children,
+    o = image(name, "button", r, color=color, children=children + (extra or []),
               extra_components=[{"type": "Button", "interactable": True, "onClick": on_click}])
     if not active:
         o["active"] = False
+    return o
+
+
+def localized(o, russian):
+    """A text the interface table does not hold, in both languages (LocalizedText); the scene
+    holds the English."""
+    english = next(c["text"] for c in o["components"] if c.get("type") == "Text")
+    o["components"].append({"type": "LocalizedText", "russian": russian, "english": english})
     return o
 
 
@@ -127,6 +135,7 @@ def dialog(name, title_obj, body_children, active=False):
 
 
 T = "Canvas/GameView"
+TWO_TIPS = "êíîïêà +2 çà âèäåî"  # the two-hint video button, found by this name as stored
 TR = "SceneTransitions"
 GM = "GameManager"
 
@@ -147,7 +156,15 @@ def game_view():
         ], active=True, color=CREAM, picture="pill"),
         button("DailyButton", "", at(-330, -100, 120, 120, (1, 1)), [call(TR, "ActiveDaily")],
                color=ACCENT, icon="gift"),
+        # Shares a screenshot of the level with a friend who might help.
+        button("ShareButton", "", at(-480, -100, 120, 120, (1, 1)),
+               [call("Sharing", "ShareButtonClick")], color=BLUE, icon="share"),
     ], active=True)
+    # The two-hint video button: ActiveViewAds brings it up for ten seconds every ninety; it
+    # hides itself when no video can be shown. Its name is the one the ad script looks for.
+    two_tips = button(TWO_TIPS, "+2", at(-170, -440, 280, 130, (1, 1)), [], color=GREEN,
+                      size=56, icon="video", active=False)
+    two_tips["components"].append({"type": "AdButtonInitializer", "rewardType": 0})
     bar_y = 140
     bottom = panel("BottomBar", rect((0, 0), (1, 0), (0, 0), (0, 290), (0.5, 0)), [
         button("MenuButton", "", at(-390, bar_y, 180, 180, (0.5, 0)), [call(TR, "ActiveMenu")],
@@ -164,7 +181,8 @@ def game_view():
     # Shown by HelpTips while the player has no hints.
     shop = button("ShopButton", "Go to store", at(0, -420, 600, 120, (0.5, 1)),
                   [call(TR, "ActiveShop")], size=44, active=False)
-    all_levels = panel("AllLevels", full(), [top, bottom, shop], active=True, toggle=True)
+    all_levels = panel("AllLevels", full(), [top, bottom, shop, two_tips], active=True,
+                       toggle=True)
 
     tips = dialog("PanelToolTips", text("Title", "Hint", 72, at(0, 380, 800, 120), color=ACCENT), [
         text("HintText", "", 56, at(0, 40, 780, 520)),
@@ -183,6 +201,9 @@ def game_view():
                [call(GM, "ActiveAndDisablePanelAfterAds", False)], color=INK, icon="close"),
     ])
     skip["children"][0]["children"][2]["components"].append({"type": "ButtAdsNext"})
+    # A video pays the two hints a skip costs.
+    skip["children"][0]["children"][3]["components"].append({"type": "AdButtonInitializer1",
+                                                              "rewardType": 0})
     after = dialog("PanelAfterLevel", text("Title", "Congratulations!", 80, at(0, 380, 800, 120),
                                            color=GREEN), [
         image("Star", "sparkles", at(0, 170, 220, 220), raycast=False),
@@ -320,6 +341,7 @@ def simple_screen(name, title, back, children=()):
 
 
 S = "Canvas/Settings"
+FIRST = "Canvas/FirstStart"
 
 
 def switch(name, icon, target, method, y, x):
@@ -335,24 +357,62 @@ def settings_children():
     eu = button("EuButton", "", at(130, 350, 220, 160), [call(S + "/EuButton", "ClickButton")],
                 color="#ffffff", icon="flag_en")
     eu["components"].append({"type": "EU", "localizationManager": "Localization"})
+    # The rate button opens the rating prompt; its icon turns into the star once rated.
+    rate = button("RateButton", "Rate the game", at(0, 110, 800, 150),
+                  [call("Canvas/Rating", "Show")], color=ACCENT, size=52, icon="rate")
+    privacy = button("PrivacyButton", "Privacy policy", at(0, -250, 800, 150),
+                     [call(S + "/PrivacyButton", "PrivacyPolicy")], color=BLUE, size=52)
+    privacy["components"].append({"type": "ButtonPolice"})
     return [
         image("SwitchCard", "panel", at(0, 485, 900, 540), raycast=False),
         switch("SoundButton", "sound_on", "Switches", "ButtonSwitchSound", 620, -260),
         switch("MusicButton", "music_on", "Switches", "SwitchMusicOnOff", 620, 0),
         switch("VibrationButton", "vibration_on", "Switches", "ButtonSwitchVibration", 620, 260),
         ru, eu,
-        button("RateButton", "Rate the game", at(0, 110, 800, 150), [], color=ACCENT, size=52),
-        button("ShareButton", "Share with friends", at(0, -70, 800, 150), [], color=ACCENT,
-               size=52),
-        button("PrivacyButton", "Privacy policy", at(0, -250, 800, 150), [], color=BLUE, size=52),
-        button("VkButton", "Subscribe", at(0, -430, 800, 150), [], color=BLUE, size=52),
+        rate,
+        button("ShareButton", "Share with friends", at(0, -70, 800, 150),
+               [call("Sharing", "ShareButtonClick")], color=ACCENT, size=52, icon="share"),
+        privacy,
+        button("VkButton", "Subscribe", at(0, -430, 800, 150), [call("VkPage", "ClickButtonVK")],
+               color=BLUE, size=52, icon="bulb"),
+        # The restricted-advertising switch: its mark (no personalised adverts) shows while the
+        # player is treated as a child.
+        button("AdsToggle", "Personalized advertising", at(0, -610, 800, 150),
+               [call("Consent", "ButtonCondition")], color=WHITE, size=46, icon="ads_on",
+               extra=[image("Mark", "no_ads", rect((0, 0.5), (0, 0.5), (150 * 0.55, 5),
+                                                   (110, 110)), raycast=False)]),
         # Words that stay the same in both languages: the art's licence, and how a desktop
         # stands in for the gestures a mouse lacks.
-        text("Credits", "Pictures: Twemoji, CC-BY 4.0", 38, at(0, 340, 1000, 60, (0.5, 0)),
-             color="#8a8273"),
-        text("Help", "Desktop: right button = a resting second finger, Ctrl + wheel = pinch, "
-             "arrow keys = tilt", 34, at(0, 270, 960, 90, (0.5, 0)), color="#8a8273"),
+        localized(text("Credits", "Pictures: Twemoji, CC-BY 4.0", 38,
+                       at(0, 340, 1000, 60, (0.5, 0)), color="#8a8273"),
+                  "Картинки: Twemoji, CC-BY 4.0"),
+        localized(text("Help", "Desktop: right click = second finger, Ctrl + wheel = pinch, "
+                       "arrows = tilt", 34, at(0, 270, 1000, 90, (0.5, 0)), color="#8a8273"),
+                  "Компьютер: правая кнопка — второй палец, Ctrl + колесо — щипок, "
+                  "стрелки — наклон"),
     ]
+
+
+# The products of the shop's rows (the store's identifiers).
+PRODUCTS = {"Pack5": "dremlo.vexlorn.5hint", "Pack10": "dremlo.vexlorn.10hint",
+            "Pack20": "dremlo.vexlorn.20hint", "Pack40": "dremlo.vexlorn.40hint",
+            "NoAds": "dremlo.vexlorn.30spec"}
+
+
+def buy_button(path, product, r=None, color=ACCENT):
+    """A button that asks the purchase service for a product; its label is the price."""
+    b = button(path.rsplit("/", 1)[1], "0.99 $", r or at(230, 0, 360, 130), [call(path, "Buy")],
+               color=color, size=50)
+    b["components"].append({"type": "PurchaseButton", "productId": product})
+    return b
+
+
+def video_button(r, size, kind):
+    """A button that shows a rewarded video for one hint; it binds itself to the ad service and
+    hides when no video can be shown."""
+    b = button("VideoButton", "View AD", r, [], color=BLUE, size=size, icon="video")
+    b["components"].append({"type": kind, "rewardType": 1})
+    return b
 
 
 def shop_children():
@@ -364,17 +424,27 @@ def shop_children():
         rows.append(panel(name, at(0, y, 900, 170), [
             image("Icon", "bulb", at(-350, 0, 110, 110), raycast=False),
             text("Amount", amount, 64, at(-170, 0, 220, 120), color=GREEN),
-            button("BuyButton", "0.99 $", at(230, 0, 360, 130), [], color=ACCENT, size=50),
+            buy_button(f"Canvas/Shop/{name}/BuyButton", PRODUCTS[name]),
         ], active=True, color=WHITE))
     rows.append(panel("NoAds", at(0, -120, 900, 170), [
         image("Icon", "no_ads", at(-350, 0, 110, 110), raycast=False),
-        text("Amount", "+30", 64, at(-170, 0, 220, 120), color=GREEN),
-        button("BuyButton", "2.99 $", at(230, 0, 360, 130), [], color=ACCENT, size=50),
+        text("Amount", "+30", 56, at(-170, 28, 220, 80), color=GREEN),
+        localized(text("Caption", "No ads", 36, at(-170, -42, 260, 60)), "Без рекламы"),
+        buy_button("Canvas/Shop/NoAds/BuyButton", PRODUCTS["NoAds"]),
     ], active=True, color=WHITE))
-    rows.append(text("Caption", "coins", 48, at(-170, 800, 300, 70)))
+    # The player's balance heads the list: the hint picture, the count and its unit.
+    rows.append(panel("Balance", at(0, 810, 560, 120), [
+        image("Icon", "bulb", at(-190, 0, 84, 84), raycast=False),
+        {**text("Count", "3", 60, at(-70, 0, 140, 100), color=GREEN),
+         "components": [at(-70, 0, 140, 100),
+                        {"type": "Text", "text": "3", "fontSize": 60, "color": GREEN,
+                         "alignment": "center"},
+                        {"type": "HintBalance"}]},
+    ], active=True, color=WHITE, picture="pill"))
+    rows.append(text("Caption", "coins", 48, at(110, 810, 220, 100), align="left"))
     rows.append(panel("Video", at(0, -330, 900, 190), [
         text("Caption", "Per video", 48, at(-250, 0, 340, 120)),
-        button("VideoButton", "View AD", at(180, 0, 480, 140), [], color=BLUE, size=44),
+        video_button(at(180, 0, 480, 140), 44, "AdButtonInitializer"),
     ], active=True))
     return rows
 
@@ -401,8 +471,9 @@ def daily_children():
         cell["components"].append({"type": "Button", "interactable": True,
                                    "onClick": [call("DailyBonus", "ButtonClickReceiveBonus", i)]})
         days.append(cell)
-    return days + [button("VideoButton", "View AD", at(0, -420, 600, 150), [], color=BLUE,
-                          size=50)]
+    # The time left until the next day is due (DayBonTimer).
+    return days + [text("TimeLeft", "", 46, at(0, -220, 900, 80), color="#8a8273"),
+                   video_button(at(0, -420, 600, 150), 50, "AdButtonInitializer2")]
 
 
 def daily():
@@ -421,20 +492,28 @@ def service_dialogs():
     their words are here; their scripts show and wire them."""
     age = dialog("AgeGate", text("Question", "Are you over 13 years old?", 64,
                                  at(0, 250, 800, 300)), [
-        button("YesButton", "Yes", at(-200, -250, 340, 160), [], color=GREEN),
-        button("NoButton", "No", at(200, -250, 340, 160), [], color=BLUE),
+        button("YesButton", "Yes", at(-200, -250, 340, 160), [call("Consent", "ButtonAge", True)],
+               color=GREEN),
+        button("NoButton", "No", at(200, -250, 340, 160), [call("Consent", "ButtonAge", False)],
+               color=BLUE),
     ])
+    link = button("PolicyLink", "Privacy Policy", at(0, 60, 760, 140),
+                  [call(FIRST + "/Policy/Card/PolicyLink", "PrivacyPolicy")], color=BLUE, size=48)
+    link["components"].append({"type": "ButtonPolice"})
     policy = dialog("Policy", text("Message", "By continuing to play, you agree to our", 52,
-                                   at(0, 320, 800, 200)), [
-        button("PolicyLink", "Privacy Policy", at(0, 120, 760, 140), [], color=BLUE, size=48),
-        text("AdsToggle", "Personalized advertising", 48, at(0, -70, 760, 120)),
-        button("ProceedButton", "Proceed", at(0, -330, 460, 160), [], color=GREEN),
+                                   at(0, 280, 800, 200)), [
+        link,
+        button("ProceedButton", "Proceed", at(0, -330, 460, 160),
+               [call("Consent", "ButtonClosePolicyPanel")], color=GREEN),
     ])
+    # The first-start panels, over everything until the notice is closed.
+    first = panel("FirstStart", full(), [age, policy], active=True)
     rating = dialog("Rating", text("Message", "Please rate the game!", 64,
                                    at(0, 250, 800, 300)), [
-        button("RateButton", "Rate", at(0, -250, 460, 160), [], color=GREEN),
-        button("CloseButton", "", at(380, 420, 110, 110), [call("Canvas/Rating", "Hide")],
-               color=INK, icon="close"),
+        button("RateButton", "Rate", at(0, -250, 460, 160),
+               [call("Rating", "ClickPlayMarketButton")], color=GREEN, icon="star"),
+        button("CloseButton", "", at(380, 420, 110, 110),
+               [call("Rating", "ClickPlayMarketClose")], color=INK, icon="close"),
     ])
     offer = dialog("SpecialOffer", text("Title", "Special offer", 68, at(0, 380, 800, 120),
                                         color=ACCENT), [
@@ -444,12 +523,21 @@ def service_dialogs():
         text("Amount", "+30", 64, at(-60, -10, 160, 100), color=GREEN),
         image("NoAds", "no_ads", at(150, -10, 100, 100), raycast=False),
         # The price is the bundle's buy button.
-        button("BuyButton", "", at(0, -250, 640, 160), [], color=GREEN),
+        buy_button("Canvas/SpecialOffer/Card/BuyButton", PRODUCTS["NoAds"],
+                   at(0, -250, 640, 160), color=GREEN),
         text("Price", "4.99 / 2.99 $", 60, at(0, -245, 600, 120), color=WHITE),
         button("CloseButton", "", at(380, 420, 110, 110), [call("Offer", "ButtonCloseSpecialOffer")],
                color=INK, icon="close"),
     ])
-    return [age, policy, rating, offer]
+    # The desktop's and the page's stand-in for a store's payment sheet (PurchaseConfirm).
+    confirm = dialog("PurchaseConfirm", text("Question", "", 60, at(0, 120, 800, 300)), [
+        image("Icon", "cart", at(0, 350, 150, 150), raycast=False),
+        button("BuyButton", "Buy", at(0, -150, 600, 160), [call("PurchaseQuestion", "Buy")],
+               color=GREEN),
+        button("CancelButton", "Cancel", at(0, -350, 600, 160),
+               [call("PurchaseQuestion", "Cancel")], color=BLUE),
+    ])
+    return [rating, offer, confirm, first]
 
 
 def main_scene():
@@ -470,6 +558,8 @@ def main_scene():
             {"name": "Main Camera", "position": [0, 0, -10],
              "components": [{"type": "Camera", "orthographicSize": 80, "minWidth": 74,
                              "background": CREAM}]},
+            # The ad service starts before anything asks it for an advert.
+            {"name": "Reward", "tag": "ads", "components": [{"type": "GoogleMobileAdsDemoScript"}]},
             {"name": "GameManager", "components": [{
                 "type": "GameManager",
                 "KvadratLVL": map_buttons, "levels": levels,
@@ -494,9 +584,14 @@ def main_scene():
                 "_levels": "Canvas/Map", "gameManager": "GameManager"}]},
             *service_objects(),
             {"name": "Levels", "children": [
-                {"name": "Juk", "active": False, "position": [30, 50],
-                 "components": [{"type": "SpriteRenderer", "picture": "beetle", "size": [8, 8],
-                                 "sortingOrder": 5}]}]},
+                # The beetle of the honey equation (a bug, but not a bee): draggable, and it
+                # counts in a slot like the bear.
+                {"name": "Juk", "active": False, "tag": "Player", "position": [0, -42],
+                 "components": [{"type": "SpriteRenderer", "picture": "beetle", "size": [12, 12],
+                                 "sortingOrder": 5},
+                                {"type": "BoxCollider2D", "size": [11, 11]},
+                                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                                {"type": "MovementObject"}]}]},
             canvas,
         ],
         "templates": {
@@ -546,19 +641,19 @@ TEXT_UI = [
     "Canvas/Shop/Video/Caption",                             # 26 Per video
     "Canvas/SpecialOffer/Card/Title",                        # 27 Special offer
     "Canvas/Daily/Title",                                    # 28 Daily bonus
-    "Canvas/AgeGate/Card/YesButton/Label",                   # 29 Yes
-    "Canvas/AgeGate/Card/NoButton/Label",                    # 30 No
-    "Canvas/AgeGate/Card/Question",                          # 31 Are you over 13?
-    "Canvas/Policy/Card/Message",                            # 32 By continuing to play...
-    "Canvas/Policy/Card/PolicyLink/Label",                   # 33 Privacy Policy
-    "Canvas/Policy/Card/ProceedButton/Label",                # 34 Proceed
-    "Canvas/Policy/Card/AdsToggle",                          # 35 Personalized advertising
+    FIRST + "/AgeGate/Card/YesButton/Label",                 # 29 Yes
+    FIRST + "/AgeGate/Card/NoButton/Label",                  # 30 No
+    FIRST + "/AgeGate/Card/Question",                        # 31 Are you over 13?
+    FIRST + "/Policy/Card/Message",                          # 32 By continuing to play...
+    FIRST + "/Policy/Card/PolicyLink/Label",                 # 33 Privacy Policy
+    FIRST + "/Policy/Card/ProceedButton/Label",                # 34 Proceed
+    S + "/AdsToggle/Label",                                  # 35 Personalized advertising
 ]
 TEXT_UI_SHOP = [f"Canvas/Shop/{p}/BuyButton/Label" for p in ("Pack5", "Pack10", "Pack20",
                                                              "Pack40", "NoAds")] + \
     ["Canvas/SpecialOffer/Card/Price"]
 # The answer buttons inside levels (the typed-answer levels).
-ANSWER_BUTTONS = [f"Levels/{n}/Canvas/Ok/Caption" for n in (12, 44, 64)]
+ANSWER_BUTTONS = [f"Levels/{n}/Canvas/Ok/Caption" for n in (12, 30, 44, 64)]
 MUSIC = "Ôîíîâàÿ Ìóçûêà"  # the background-music object, found by this name as stored
 
 
@@ -588,7 +683,8 @@ def service_objects():
              "spriteReceiptStatus": [f"Canvas/Daily/Day{i}/Icon" for i in range(1, 8)],
              "spriteReceiptStatusFon": [f"Canvas/Daily/Day{i}" for i in range(1, 8)],
              "_lock": "lock", "_yes": "tick", "_fon": "panel_done", "_fonNo": "panel"},
-            {"type": "Updater", "dayBon": "DailyBonus"}]},
+            {"type": "Updater", "dayBon": "DailyBonus"},
+            {"type": "DayBonTimer", "textTimeLeft": "Canvas/Daily/TimeLeft"}]},
         {"name": "Offer", "components": [
             {"type": "SpecialOffer", "_panelSpecialOffer": "Canvas/SpecialOffer",
              "_buttonSpecialOffer1": "Canvas/Menu/OfferButton",
@@ -596,6 +692,22 @@ def service_objects():
              "_allLevels": "Canvas/Map", "_buttonAllDown": "Canvas/Menu/Buttons",
              "textTimer": "Canvas/Menu/OfferButton/Label"}]},
         {"name": "Store", "components": [{"type": "Store"}]},
+        {"name": "PurchaseQuestion", "components": [
+            {"type": "PurchaseConfirm", "_panel": "Canvas/PurchaseConfirm",
+             "textQuestion": "Canvas/PurchaseConfirm/Card/Question",
+             "textBuy": "Canvas/PurchaseConfirm/Card/BuyButton/Label",
+             "textCancel": "Canvas/PurchaseConfirm/Card/CancelButton/Label"}]},
+        {"name": "AdsTimer", "components": [
+            {"type": "ActiveViewAds", "plusTwoTipsForAds": T + "/AllLevels/" + TWO_TIPS}]},
+        {"name": "Consent", "components": [
+            {"type": "AgeAndPolicy", "_panelAge": FIRST + "/AgeGate",
+             "_panelPolicy": FIRST + "/Policy", "_panelAgePolicy": FIRST,
+             "imageSprite": S + "/AdsToggle/Mark"}]},
+        {"name": "Rating", "components": [
+            {"type": "AppEvalution", "levelX": "Canvas/Rating", "star": "star",
+             "starImage": S + "/RateButton/Icon"}]},
+        {"name": "VkPage", "components": [{"type": "VK", "button": S + "/VkButton"}]},
+        {"name": "Sharing", "components": [{"type": "ShareButton"}]},
         {"name": "TapSound", "components": [
             {"type": "AudioSource", "clip": "tap"},
             {"type": "TapSound", "_audioSource": "TapSound"}]},
@@ -652,10 +764,11 @@ PICTURES = {
     "play": "art/icon_play.svg", "thinking": "1f914", "map": "1f5fa", "settings": "2699",
     "cart": "1f6d2", "no_ads": "1f6ab", "gift": "1f381", "flag_ru": "1f1f7-1f1fa",
     "flag_en": "1f1ec-1f1e7", "sound_on": "1f50a", "sound_off": "1f507", "music_on": "1f3b5",
-    "music_off": "1f515", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
+    "music_off": "art/music_off.svg", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
+    "share": "1f4e4", "video": "1f3ac", "star": "2b50", "rate": "1f4dd", "ads_on": "1f4fa",
 }
 SOUNDS = {"success": "success.wav", "failure": "failure.wav", "tap": "tap.wav",
-          "music": "music.wav"}
+          "music": "music.wav", "drop": "drop.wav", "hum": "hum.wav"}
 
 
 # What main() would write, by path; --check compares it with the files instead of writing.

@@ -1,7 +1,8 @@
-// Vexlorn's sound synthesizer: computes the game's four sounds from the note lists below and writes
+// Vexlorn's sound synthesizer: computes the game's sounds from the note lists below and writes
 // them as 16-bit mono WAV files, which every build of the game (desktop and web) can decode.
 //
-//   synth OUTDIR   writes OUTDIR/success.wav, failure.wav, tap.wav and music.wav (making OUTDIR)
+//   synth OUTDIR   writes OUTDIR/success.wav, failure.wav, tap.wav, music.wav, drop.wav,
+//                  hum.wav, click.wav, pour.wav, shatter.wav and spin.wav (making OUTDIR)
 //
 // The output depends on nothing but this file, so every build gets the same sounds.
 #include <algorithm>
@@ -169,6 +170,106 @@ Track Tap() {
   return track;
 }
 
+// Drop: a water drop falling into a glass, a short "plip" whose pitch rises as it rings.
+Track Drop() {
+  Track track(0.3);
+  double phase = 0;
+  Play(track, 0.0, 0.3, [&](double t) {
+    phase += kTwoPi * (700 + 1400 * (1 - std::exp(-t / 0.03))) / kRate;
+    return Ramp(t, 0.002) * std::exp(-t / 0.05) * std::sin(phase);
+  });
+  FadeOut(track, 0.05);
+  Normalize(track, 0.6);
+  return track;
+}
+
+// Hum: a fan's motor and the beat of its blades, two seconds that loop without a seam (every
+// partial completes whole cycles in the loop, and all start at a crest, where the wave is flat).
+Track Hum() {
+  Track track(2.0, true);
+  Play(track, 0.0, 2.0, [&](double t) {
+    const double motor = std::cos(kTwoPi * 100 * t) + 0.4 * std::cos(kTwoPi * 200 * t) +
+                         0.15 * std::cos(kTwoPi * 300 * t);
+    const double blades = 0.75 + 0.25 * std::cos(kTwoPi * 12 * t);
+    return motor * blades;
+  });
+  Normalize(track, 0.3);
+  return track;
+}
+
+// Click: a light switch or a key, two clicks a few milliseconds apart (the lever, then its stop).
+Track Click() {
+  Track track(0.06);
+  for (double start : {0.0, 0.018}) {
+    Play(track, start, 0.03, [&](double t) {
+      return Ramp(t, 0.0004) * std::sin(kTwoPi * 2600 * t) * std::exp(-t / 0.003);
+    });
+  }
+  Normalize(track, 0.55);
+  return track;
+}
+
+// Pour: water running into a cup, noise through a gently rising resonance with a bubbling wobble.
+Track Pour() {
+  const double seconds = 0.7;
+  Track track(seconds);
+  uint32_t noise = 777;
+  double low = 0, band = 0;
+  Play(track, 0.0, seconds, [&](double t) {
+    noise = noise * 1664525u + 1013904223u;
+    const double white = static_cast<double>(noise >> 8) / (1u << 23) - 1.0;
+    // A state-variable filter: its centre climbs as the cup fills.
+    const double hz = 500 + 500 * t / seconds + 120 * std::sin(kTwoPi * 11 * t);
+    const double f = 2 * std::sin(kTwoPi / 2 * hz / kRate);
+    low += f * band;
+    band += f * (white - low - 0.25 * band);
+    return Envelope(t, seconds - 0.2, 0.05, 0.2) * band;
+  });
+  Normalize(track, 0.5);
+  return track;
+}
+
+// Shatter: a pane of glass breaking, a bright crack of noise and then the shards tinkling down,
+// small high bells at scattered times and pitches.
+Track Shatter() {
+  Track track(0.9);
+  uint32_t noise = 4242;
+  Play(track, 0.0, 0.12, [&](double t) {
+    noise = noise * 1664525u + 1013904223u;
+    const double white = static_cast<double>(noise >> 8) / (1u << 23) - 1.0;
+    return Ramp(t, 0.0008) * white * std::exp(-t / 0.025);
+  });
+  const double shards[][3] = {{0.02, 3520, 0.5},  {0.05, 4186, 0.4}, {0.09, 2960, 0.45},
+                              {0.14, 3951, 0.3},  {0.2, 3322, 0.3},  {0.27, 4699, 0.22},
+                              {0.35, 3136, 0.18}, {0.44, 4435, 0.12}};
+  for (const auto& shard : shards) Bell(track, shard[0], shard[1], shard[2], 0.025);
+  FadeOut(track, 0.2);
+  Normalize(track, 0.6);
+  return track;
+}
+
+// Spin: the reels of a slot machine whirring, ratchet clicks that come fast and slow down over
+// the spin's length, with the last three a little louder as the reels stop.
+Track Spin() {
+  const double seconds = 2.9;
+  Track track(seconds);
+  double at = 0, gap = 0.035;
+  while (at < 2.6) {
+    Play(track, at, 0.02, [&](double t) {
+      return 0.5 * Ramp(t, 0.0004) * std::sin(kTwoPi * 1900 * t) * std::exp(-t / 0.002);
+    });
+    at += gap;
+    gap *= 1.018;
+  }
+  for (double stop : {2.65, 2.75, 2.85}) {
+    Play(track, stop, 0.04, [&](double t) {
+      return Ramp(t, 0.0005) * std::sin(kTwoPi * 900 * t) * std::exp(-t / 0.006);
+    });
+  }
+  Normalize(track, 0.5);
+  return track;
+}
+
 // The background music: eight calm bars at 80 beats a minute (24 s), pad chords, a plucked bass on
 // beats one and three, and a piano melody with a soft echo. The last bar leads back into the first.
 struct Note {
@@ -251,9 +352,11 @@ bool WriteWav(const std::string& path, const Track& track) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr,
-                 "usage: %s OUTDIR\n  writes success.wav, failure.wav, tap.wav, music.wav\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s OUTDIR\n  writes success.wav, failure.wav, tap.wav, music.wav, drop.wav, "
+        "hum.wav, click.wav, pour.wav, shatter.wav, spin.wav\n",
+        argv[0]);
     return 2;
   }
   const std::string dir = argv[1];
@@ -266,7 +369,9 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     Track (*make)();
-  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap}, {"music", Music}};
+  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap},     {"music", Music},
+                {"drop", Drop},       {"hum", Hum},         {"click", Click}, {"pour", Pour},
+                {"shatter", Shatter}, {"spin", Spin}};
   for (const auto& sound : sounds) {
     const std::string path = dir + "/" + sound.name + ".wav";
     if (!WriteWav(path, sound.make())) {

@@ -67,6 +67,7 @@ class ScenarioSession {
   void expectAds(const Words& w);
   void expectConsent(const Words& w);
   void expectUrl(const Words& w);
+  void expectIap(const Words& w);
 
   // Input (scenario_input.cpp).
   void cmdTap(const Words& w);
@@ -106,6 +107,9 @@ class ScenarioSession {
   void expectLog(const Words& w, bool present);
   void expectTransform(const Words& w);
   void expectFile(const Words& w);
+  void expectPng(const Words& w);
+  void expectShare(const Words& w);
+  void expectShares(const Words& w);
   void expectSound(const Words& w);
 
   // Time.

@@ -1,0 +1,3 @@
+#include "levels/glass/MoveMolot.h"
+
+VX_REGISTER_COMPONENT(MoveMolot);

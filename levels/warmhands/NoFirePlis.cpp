@@ -1,0 +1,3 @@
+#include "levels/warmhands/NoFirePlis.h"
+
+VX_REGISTER_COMPONENT(NoFirePlis);
