@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 namespace vx {
@@ -45,6 +46,11 @@ bool isSign(const std::string& w) {
 bool endsPhrase(const std::string& w) {
   char c = w.back();
   return c == '.' || c == ',' || c == '!' || c == '?' || c == ':' || c == ';' || c == ')';
+}
+
+bool endsSentence(const std::string& w) {
+  char c = w.back();
+  return c == '.' || c == '!' || c == '?';
 }
 
 // One letter alone ("в", "a", "I"): one ASCII letter, or one two-byte UTF-8 letter.
@@ -118,16 +124,17 @@ std::string breakParagraph(const std::string& paragraph, int width, const Measur
   };
 
   // For every start of the rest: the best way to set units [i, n), lexicographically by (lines,
-  // lines holding one word, sum of squared free space). A line that cannot fit (one unit wider
-  // than the width) is allowed only alone.
+  // lines holding one word, breaks inside a sentence, sum of squared free space). A line that
+  // cannot fit (one unit wider than the width) is allowed only alone.
   struct Best {
     size_t lines = std::numeric_limits<size_t>::max();
     size_t lone = 0;
+    size_t midSentence = 0;  // breaks inside a sentence
     double ragged = 0;
     size_t next = 0;
   };
   std::vector<Best> best(n + 1);
-  best[n] = {0, 0, 0, n};
+  best[n] = {0, 0, 0, 0, n};
   for (size_t i = n; i-- > 0;) {
     for (size_t j = i + 1; j <= n; ++j) {
       const int w = lineWidth(i, j);
@@ -137,12 +144,13 @@ std::string breakParagraph(const std::string& paragraph, int width, const Measur
       Best c;
       c.lines = rest.lines + 1;
       c.lone = rest.lone + (wordCount(words, u[i].start, u[j - 1].end) <= 1 ? 1 : 0);
+      c.midSentence = rest.midSentence + (j < n && !endsSentence(words[u[j - 1].end - 1]) ? 1 : 0);
       const double free = static_cast<double>(width - w);
       c.ragged = rest.ragged + free * free;
       c.next = j;
       Best& b = best[i];
-      if (c.lines < b.lines || (c.lines == b.lines && c.lone < b.lone) ||
-          (c.lines == b.lines && c.lone == b.lone && c.ragged < b.ragged))
+      if (std::tie(c.lines, c.lone, c.midSentence, c.ragged) <
+          std::tie(b.lines, b.lone, b.midSentence, b.ragged))
         b = c;
     }
   }

@@ -1,7 +1,8 @@
 // Where a text that does not fit its width breaks into lines. As few lines as the width allows,
-// made as even as they can be, so no line ends up holding one word alone; a number stays with its
-// unit ("28 days"), a number ending a sentence stays with the word before it ("take away 2."),
-// a sign stays between its numbers ("3 + 3 = 9"), and a one-letter word stays with the next.
+// made as even as they can be, so no line ends up holding one word alone, and broken between
+// sentences rather than inside one where the lines allow. A number stays with its unit
+// ("28 days"), a number ending a sentence stays with the word before it ("take away 2."), a sign
+// stays between its numbers ("3 + 3 = 9"), and a one-letter word stays with the next.
 // Line breaks already in the text are kept.
 #pragma once
 

@@ -31,6 +31,8 @@ TEST(LineBreaks, EvenLinesWithNumbersKeptWithTheirUnitsAndSigns) {
       // A number that ends a sentence stays with the word before it.
       {"You have 3 apples and take away 2. How many do you have?", 300,
        "You have 3 apples and take\naway 2. How many do you have?"},
+      // Between sentences rather than inside one, though the lines are less even.
+      {"Open the safe. The code is on the note.", 260, "Open the safe.\nThe code is on the note."},
       // A one-letter word goes with the next one; a word is not left alone on a line.
       {"Сколько яблок у тебя?", 150, "Сколько яблок\nу тебя?"},
       // Breaks already in the text stay; each paragraph is set on its own.
