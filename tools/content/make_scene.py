@@ -80,8 +80,9 @@ def button(name, label, r, on_click, color=ACCENT, label_color=None, size=56, ic
                               color="#ffffffd0", raycast=False))
         children.append(image("Icon", icon, rect((0, 0.5), (0, 0.5), (h * 0.55, lift), (s, s)),
                               raycast=False))
+        # The label lies between the icon's disc (its right edge at 0.92 h) and the far edge.
         children.append(text("Label", label, size,
-                             rect((0, 0), (1, 1), (h * 0.35, lift), (-h * 0.9, 0)),
+                             rect((0, 0), (1, 1), (h * 0.425, lift), (-h * 1.05, 0)),
                              color=label_color))
     elif icon:
         s = round(min(w, h) * 0.6)
@@ -228,7 +229,7 @@ def decor(name, picture, x, y, size, color=WHITE, turn=0):
 
 
 def menu():
-    w, h, step = 720, 170, 205
+    w, h, step = 780, 170, 205
     # The buttons stand as a group: while the special offer runs its button sits above them,
     # and when the offer is over the group moves up into its place (OFFER_DONE_Y).
     y0 = 200 - OFFER_DONE_Y
@@ -349,11 +350,12 @@ def settings_children():
         switch("MusicButton", "music_on", "Switches", "SwitchMusicOnOff", 620, 0),
         switch("VibrationButton", "vibration_on", "Switches", "ButtonSwitchVibration", 620, 260),
         ru, eu,
-        button("RateButton", "Rate the game", at(0, 110, 800, 150), [], color=ACCENT, size=52),
-        button("ShareButton", "Share with friends", at(0, -70, 800, 150), [], color=ACCENT,
-               size=52),
-        button("PrivacyButton", "Privacy policy", at(0, -250, 800, 150), [], color=BLUE, size=52),
-        button("VkButton", "Subscribe", at(0, -430, 800, 150), [], color=BLUE, size=52),
+        # As wide as the card above, the size "Политика конфиденциальности" fits on one line.
+        button("RateButton", "Rate the game", at(0, 110, 900, 150), [], color=ACCENT, size=46),
+        button("ShareButton", "Share with friends", at(0, -70, 900, 150), [], color=ACCENT,
+               size=46),
+        button("PrivacyButton", "Privacy policy", at(0, -250, 900, 150), [], color=BLUE, size=46),
+        button("VkButton", "Subscribe", at(0, -430, 900, 150), [], color=BLUE, size=46),
         # Words that stay the same in both languages: the art's licence, and how a desktop
         # stands in for the gestures a mouse lacks.
         localized(text("Credits", "Pictures: Twemoji, CC-BY 4.0", 38,
