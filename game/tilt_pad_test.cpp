@@ -23,6 +23,7 @@ struct PadCase {
   int level;
   const char* panel;  // a panel of the canvas opened over the level, or nullptr
   bool wanted;
+  bool firstStart = false;  // the first start's age question still open
 };
 
 TEST(TiltPad, WantedOnTiltLevelsWithNothingOverThem) {
@@ -43,6 +44,7 @@ TEST(TiltPad, WantedOnTiltLevelsWithNothingOverThem) {
       vx::Prefs p(store.string());
       p.setInt(keys::Level, c.level);
       p.setInt(keys::Exit, c.level);
+      if (!c.firstStart) p.setInt(keys::FirstEntry, 1);
       ASSERT_TRUE(p.flush());
     }
     vx::HeadlessDevice device;

@@ -282,7 +282,7 @@ Module.vexlornPage = (function () {
       URL.revokeObjectURL(a.href);
     }, 10000);
   }
-  function share(path, subject, text) {
+  function share(path, type, subject, text) {
     var bytes;
     try {
       bytes = FS.readFile(path);
@@ -291,8 +291,8 @@ Module.vexlornPage = (function () {
       return;
     }
     var name = path.split("/").pop() || "vexlorn.png";
-    var blob = new Blob([bytes], { type: "image/png" });
-    var file = typeof File === "function" ? new File([blob], name, { type: "image/png" }) : null;
+    var blob = new Blob([bytes], { type: type });
+    var file = typeof File === "function" ? new File([blob], name, { type: type }) : null;
     var data = { files: file ? [file] : [], title: subject, text: text };
     if (file && navigator.share && navigator.canShare && navigator.canShare(data)) {
       navigator.share(data).catch(function (err) {
@@ -323,6 +323,19 @@ Module.vexlornPage = (function () {
     firstFrameMs = performance.now();
     var loading = element("vx-loading");
     if (loading) loading.hidden = true;
+    registerOfflineCopy();
+  }
+
+  // --- the offline copy ---------------------------------------------------------------------------
+  // The service worker (sw.js beside the page) keeps the game's files for visits without a network.
+  // It is registered after the first frame: its copies then come from the browser's HTTP cache
+  // instead of competing with the first download.
+  function registerOfflineCopy() {
+    var worker = Module.vexlornServiceWorker;
+    if (!worker || !("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.register(worker).catch(function (err) {
+      console.warn("vexlorn: no offline copy in this browser (" + err + ")");
+    });
   }
 
   return {
@@ -360,6 +373,9 @@ Module.vexlornPage = (function () {
       },
       pref: function (key) {
         return JSON.parse(ccall("vx_web_pref", "string", ["string"], [key]));
+      },
+      ads: function () {
+        return JSON.parse(UTF8ToString(_vx_web_ads()));
       },
       frameStats: function () {
         return JSON.parse(UTF8ToString(_vx_web_frame_stats()));
