@@ -55,7 +55,7 @@ const Pair kTextUI[LocalizationManager::kTextCount] = {
     {"Нет", "No"},
     {"Вам исполнилось 13 лет?", "Are you over 13 years old?"},
     {"Продолжая играть вы соглашаетесь с нашими", "By continuing to play, you agree to our"},
-    {"Условиями использования", "Privacy Policy"},
+    {"Условиями использования приложения", "Privacy Policy"},
     {"Продолжить", "Proceed"},
     {"Персонализированная реклама", "Personalized advertising"},
 };

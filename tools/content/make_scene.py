@@ -500,8 +500,8 @@ def service_dialogs():
         button("NoButton", "No", at(200, -250, 340, 160), [call("Consent", "ButtonAge", False)],
                color=BLUE),
     ])
-    link = button("PolicyLink", "Privacy Policy", at(0, 60, 760, 140),
-                  [call(FIRST + "/Policy/Card/PolicyLink", "PrivacyPolicy")], color=BLUE, size=48)
+    link = button("PolicyLink", "Privacy Policy", at(0, 60, 820, 130),
+                  [call(FIRST + "/Policy/Card/PolicyLink", "PrivacyPolicy")], color=BLUE, size=36)
     link["components"].append({"type": "ButtonPolice"})
     policy = dialog("Policy", text("Message", "By continuing to play, you agree to our", 52,
                                    at(0, 280, 800, 200)), [
