@@ -16,18 +16,18 @@ vx::Static<int> UslPalkiWin::pop{"UslPalkiWin.pop", 5};
 namespace {
 
 // The five matches whose removal leaves three squares, by index into `stick`.
-constexpr std::array<std::array<int, 5>, 12> kAcceptedSets{{{0, 1, 3, 4, 6},
-                                                            {0, 1, 3, 4, 7},
-                                                            {0, 1, 3, 4, 8},
-                                                            {0, 2, 3, 7, 8},
-                                                            {0, 2, 4, 7, 8},
-                                                            {0, 2, 5, 7, 8},
-                                                            {0, 3, 5, 6, 8},
-                                                            {1, 3, 5, 6, 8},
-                                                            {2, 3, 5, 6, 8},
-                                                            {0, 3, 8, 9, 11},
-                                                            {0, 3, 8, 12, 13},
-                                                            {0, 3, 8, 16, 17}}};
+constexpr std::array<std::array<size_t, 5>, 12> kAcceptedSets{{{0, 1, 3, 4, 6},
+                                                               {0, 1, 3, 4, 7},
+                                                               {0, 1, 3, 4, 8},
+                                                               {0, 2, 3, 7, 8},
+                                                               {0, 2, 4, 7, 8},
+                                                               {0, 2, 5, 7, 8},
+                                                               {0, 3, 5, 6, 8},
+                                                               {1, 3, 5, 6, 8},
+                                                               {2, 3, 5, 6, 8},
+                                                               {0, 3, 8, 9, 11},
+                                                               {0, 3, 8, 12, 13},
+                                                               {0, 3, 8, 16, 17}}};
 
 }  // namespace
 
@@ -55,8 +55,8 @@ void UslPalkiWin::start() {
 bool UslPalkiWin::anAcceptedSetIsGone() const {
   for (const auto& set : kAcceptedSets) {
     bool gone = true;
-    for (int i : set) {
-      const vx::GameObject* s = static_cast<size_t>(i) < stick.size() ? stick[i].get() : nullptr;
+    for (size_t i : set) {
+      const vx::GameObject* s = i < stick.size() ? stick[i].get() : nullptr;
       if (s && s->activeSelf()) gone = false;
     }
     if (gone) return true;

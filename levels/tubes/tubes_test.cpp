@@ -88,8 +88,8 @@ struct Tubes {
   LevelScene s;
   const std::array<vx::Picture, 4> pictures{vx::Picture{}, vx::Picture{kColours[0]},
                                             vx::Picture{kColours[1]}, vx::Picture{kColours[2]}};
-  std::array<std::array<vx::SpriteRenderer*, 4>, 4> slots{};
-  std::array<Container*, 4> containers{};
+  vx::SpriteRenderer* slots[4][4] = {};
+  Container* containers[4] = {};
   Game* game = nullptr;
 };
 
