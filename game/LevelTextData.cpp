@@ -96,6 +96,11 @@ void LevelTextData::LoadingText() {
 
   const int now = GameManager::levelNow;
   if (vx::GameObject* j = juk.get()) j->setActive(now == 43);
+  fill(now);
+}
+
+void LevelTextData::fill(int now) {
+  filled_ = now;
   auto set = [](vx::Text* t, const std::string& s) {
     if (t) t->text = s;
   };
@@ -115,4 +120,8 @@ void LevelTextData::LoadingText() {
     set(textinfo[2], entry(massivTextHintsRU));
     set(textqest.get(), entry(massivTextQuestionsRU));
   }
+}
+
+void LevelTextData::refill() {
+  if (filled_ >= 0) fill(filled_);
 }

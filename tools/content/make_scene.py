@@ -96,6 +96,14 @@ def button(name, label, r, on_click, color=ACCENT, label_color=None, size=56, ic
     return o
 
 
+def localized(o, russian):
+    """A text the interface table does not hold, in both languages (LocalizedText); the scene
+    holds the English."""
+    english = next(c["text"] for c in o["components"] if c.get("type") == "Text")
+    o["components"].append({"type": "LocalizedText", "russian": russian, "english": english})
+    return o
+
+
 def call(target, method, arg=None):
     b = {"target": target, "method": method}
     if arg is not None:
@@ -348,10 +356,13 @@ def settings_children():
         button("VkButton", "Subscribe", at(0, -430, 800, 150), [], color=BLUE, size=52),
         # Words that stay the same in both languages: the art's licence, and how a desktop
         # stands in for the gestures a mouse lacks.
-        text("Credits", "Pictures: Twemoji, CC-BY 4.0", 38, at(0, 340, 1000, 60, (0.5, 0)),
-             color="#8a8273"),
-        text("Help", "Desktop: right button = a resting second finger, Ctrl + wheel = pinch, "
-             "arrow keys = tilt", 34, at(0, 270, 960, 90, (0.5, 0)), color="#8a8273"),
+        localized(text("Credits", "Pictures: Twemoji, CC-BY 4.0", 38,
+                       at(0, 340, 1000, 60, (0.5, 0)), color="#8a8273"),
+                  "Картинки: Twemoji, CC-BY 4.0"),
+        localized(text("Help", "Desktop: right click = second finger, Ctrl + wheel = pinch, "
+                       "arrows = tilt", 34, at(0, 270, 1000, 90, (0.5, 0)), color="#8a8273"),
+                  "Компьютер: правая кнопка — второй палец, Ctrl + колесо — щипок, "
+                  "стрелки — наклон"),
     ]
 
 
@@ -382,10 +393,20 @@ def shop_children():
         ], active=True, color=WHITE))
     rows.append(panel("NoAds", at(0, -120, 900, 170), [
         image("Icon", "no_ads", at(-350, 0, 110, 110), raycast=False),
-        text("Amount", "+30", 64, at(-170, 0, 220, 120), color=GREEN),
+        text("Amount", "+30", 56, at(-170, 28, 220, 80), color=GREEN),
+        localized(text("Caption", "No ads", 36, at(-170, -42, 260, 60)), "Без рекламы"),
         buy_button("Canvas/Shop/NoAds/BuyButton", PRODUCTS["NoAds"]),
     ], active=True, color=WHITE))
-    rows.append(text("Caption", "coins", 48, at(-170, 800, 300, 70)))
+    # The player's balance heads the list: the hint picture, the count and its unit.
+    rows.append(panel("Balance", at(0, 810, 560, 120), [
+        image("Icon", "bulb", at(-190, 0, 84, 84), raycast=False),
+        {**text("Count", "3", 60, at(-70, 0, 140, 100), color=GREEN),
+         "components": [at(-70, 0, 140, 100),
+                        {"type": "Text", "text": "3", "fontSize": 60, "color": GREEN,
+                         "alignment": "center"},
+                        {"type": "HintBalance"}]},
+    ], active=True, color=WHITE, picture="pill"))
+    rows.append(text("Caption", "coins", 48, at(110, 810, 220, 100), align="left"))
     rows.append(panel("Video", at(0, -330, 900, 190), [
         text("Caption", "Per video", 48, at(-250, 0, 340, 120)),
         button("VideoButton", "View AD", at(180, 0, 480, 140), [], color=BLUE, size=44),
@@ -588,7 +609,7 @@ TEXT_UI_SHOP = [f"Canvas/Shop/{p}/BuyButton/Label" for p in ("Pack5", "Pack10", 
                                                              "Pack40", "NoAds")] + \
     ["Canvas/SpecialOffer/Card/Price"]
 # The answer buttons inside levels (the typed-answer levels).
-ANSWER_BUTTONS = [f"Levels/{n}/Canvas/Ok/Caption" for n in (12, 44, 64)]
+ANSWER_BUTTONS = [f"Levels/{n}/Canvas/Ok/Caption" for n in (12, 30, 44, 64)]
 MUSIC = "Ôîíîâàÿ Ìóçûêà"  # the background-music object, found by this name as stored
 
 
@@ -688,10 +709,10 @@ PICTURES = {
     "play": "art/icon_play.svg", "thinking": "1f914", "map": "1f5fa", "settings": "2699",
     "cart": "1f6d2", "no_ads": "1f6ab", "gift": "1f381", "flag_ru": "1f1f7-1f1fa",
     "flag_en": "1f1ec-1f1e7", "sound_on": "1f50a", "sound_off": "1f507", "music_on": "1f3b5",
-    "music_off": "1f515", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
+    "music_off": "art/music_off.svg", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
 }
 SOUNDS = {"success": "success.wav", "failure": "failure.wav", "tap": "tap.wav",
-          "music": "music.wav"}
+          "music": "music.wav", "drop": "drop.wav", "hum": "hum.wav"}
 
 
 # What main() would write, by path; --check compares it with the files instead of writing.

@@ -1,9 +1,8 @@
 // Vexlorn's sound synthesizer: computes the game's sounds from the note lists below and writes
 // them as 16-bit mono WAV files, which every build of the game (desktop and web) can decode.
 //
-//   synth OUTDIR   writes OUTDIR/success.wav, failure.wav, tap.wav, music.wav, click.wav and
-//   pour.wav
-//                (making OUTDIR)
+//   synth OUTDIR   writes OUTDIR/success.wav, failure.wav, tap.wav, music.wav, drop.wav,
+//                  hum.wav, click.wav and pour.wav (making OUTDIR)
 //
 // The output depends on nothing but this file, so every build gets the same sounds.
 #include <algorithm>
@@ -171,6 +170,33 @@ Track Tap() {
   return track;
 }
 
+// Drop: a water drop falling into a glass, a short "plip" whose pitch rises as it rings.
+Track Drop() {
+  Track track(0.3);
+  double phase = 0;
+  Play(track, 0.0, 0.3, [&](double t) {
+    phase += kTwoPi * (700 + 1400 * (1 - std::exp(-t / 0.03))) / kRate;
+    return Ramp(t, 0.002) * std::exp(-t / 0.05) * std::sin(phase);
+  });
+  FadeOut(track, 0.05);
+  Normalize(track, 0.6);
+  return track;
+}
+
+// Hum: a fan's motor and the beat of its blades, two seconds that loop without a seam (every
+// partial completes whole cycles in the loop, and all start at a crest, where the wave is flat).
+Track Hum() {
+  Track track(2.0, true);
+  Play(track, 0.0, 2.0, [&](double t) {
+    const double motor = std::cos(kTwoPi * 100 * t) + 0.4 * std::cos(kTwoPi * 200 * t) +
+                         0.15 * std::cos(kTwoPi * 300 * t);
+    const double blades = 0.75 + 0.25 * std::cos(kTwoPi * 12 * t);
+    return motor * blades;
+  });
+  Normalize(track, 0.3);
+  return track;
+}
+
 // Click: a light switch or a key, two clicks a few milliseconds apart (the lever, then its stop).
 Track Click() {
   Track track(0.06);
@@ -287,8 +313,8 @@ int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(
         stderr,
-        "usage: %s OUTDIR\n  writes success.wav, failure.wav, tap.wav, music.wav, click.wav, "
-        "pour.wav\n",
+        "usage: %s OUTDIR\n  writes success.wav, failure.wav, tap.wav, music.wav, drop.wav, "
+        "hum.wav, click.wav, pour.wav\n",
         argv[0]);
     return 2;
   }
@@ -302,8 +328,8 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     Track (*make)();
-  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap},
-                {"music", Music},     {"click", Click},     {"pour", Pour}};
+  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap},     {"music", Music},
+                {"drop", Drop},       {"hum", Hum},         {"click", Click}, {"pour", Pour}};
   for (const auto& sound : sounds) {
     const std::string path = dir + "/" + sound.name + ".wav";
     if (!WriteWav(path, sound.make())) {
