@@ -6,6 +6,9 @@
 //   BM_EngineSceneLoad   a scene load from the parsed definition (old scene out, copy in, wakes)
 //   BM_EngineSceneFirstLoad  the same into an empty scene: the copy and wakes alone
 //   BM_EngineFrame       one frame of the loaded scene
+//
+// "per_object" is the time a load takes per object: seconds in the JSON output, printed with its
+// unit on the console (130ns).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -165,7 +168,7 @@ void BM_EngineSceneLoad(benchmark::State& state) {
   Counts c = count(e);
   state.counters["objects"] = c.objects;
   state.counters["components"] = c.components;
-  state.counters["per_object_us"] = benchmark::Counter(
+  state.counters["per_object"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * c.objects,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
@@ -183,7 +186,7 @@ void BM_EngineSceneFirstLoad(benchmark::State& state) {
   }
   e.loadSceneNow("Bench");
   int objects = count(e).objects;
-  state.counters["per_object_us"] = benchmark::Counter(
+  state.counters["per_object"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * objects,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
