@@ -1,7 +1,8 @@
 // The real scene "Game": parse of its files, a full load from the parsed definition, and one
 // frame of logic (headless, no drawing) on the level map and in every built level, as a player
 // meets each screen: BM_GameFrame/map, BM_GameFrame/level_N, and BM_GameFrameCostliest, which
-// times a frame of each screen in turn and names the costliest in its label.
+// times a frame of each screen in turn and names the costliest in its label; and a level start
+// with its first frame drawn (BM_GameLevelStart).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +23,9 @@
 #include "platform/headless/headless_device.h"
 #include "platform/headless/scenario/scenario_session.h"
 #include "platform/host/game_host.h"
+#include "platform/render/asset_paths.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/screen_capture.h"
 
 namespace {
 
@@ -80,6 +84,32 @@ void BM_GameSceneLoad(benchmark::State& state) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_GameSceneLoad)->Unit(benchmark::kMicrosecond);
+
+// A level start as the player sees it after a win: the scene rebuilt ("Game" loaded again),
+// the new scene's first frame of logic, and that frame drawn by the software renderer at the
+// phone's size (1080 x 2340). The level's pictures are rasterised before the timing, as the
+// level map had them drawn. Goal: 2 ms.
+void BM_GameLevelStart(benchmark::State& state) {
+  Running r;
+  vx::Engine& e = r.host.engine();
+  vx::AssetPaths given;
+  given.content = contentDir();
+  vx::OffscreenScreen screen(1080, 2340, vx::findAssetPaths(given, nullptr));
+  if (!screen.ok()) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  r.host.frame(1.0f / 60);
+  screen.scene().draw(e);
+  for (auto _ : state) {
+    e.loadScene("Game");
+    r.host.frame(1.0f / 60);  // the load happens at the end of this frame
+    r.host.frame(1.0f / 60);
+    screen.scene().draw(e);
+  }
+  state.counters["objects"] = countObjects(e);
+}
+BENCHMARK(BM_GameLevelStart)->Unit(benchmark::kMillisecond);
 
 // A screen of the game and the scenario lines that bring a phone there.
 struct Screen {
