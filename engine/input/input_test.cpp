@@ -17,9 +17,13 @@ std::string touches(const Input& in) {
   for (const Touch& t : in.touches()) {
     if (!s.empty()) s += " ";
     s += std::to_string(t.fingerId) + ":" + names[static_cast<int>(t.phase)];
-    if (!(t.deltaPosition == Vec2{}))
-      s += "(" + std::to_string(static_cast<int>(t.deltaPosition.x)) + "," +
-           std::to_string(static_cast<int>(t.deltaPosition.y)) + ")";
+    if (!(t.deltaPosition == Vec2{})) {
+      s += "(";
+      s += std::to_string(static_cast<int>(t.deltaPosition.x));
+      s += ",";
+      s += std::to_string(static_cast<int>(t.deltaPosition.y));
+      s += ")";
+    }
   }
   return s;
 }
