@@ -139,7 +139,7 @@ void GameManager::start() {
   readProgress();
   int now = levelNow;
   if (now >= 0 && now < static_cast<int>(levels.size()))
-    if (vx::GameObject* root = levels[now].get()) root->setActive(true);
+    if (vx::GameObject* root = levels[static_cast<size_t>(now)].get()) root->setActive(true);
   SaveButtonTransitionsLevel();
   if (LevelTextData* t = textData.get()) t->LoadingText();
   if (GoogleMobileAdsDemoScript::Reklama == 1) engine().ads().loadInterstitial();
@@ -154,13 +154,13 @@ void GameManager::SaveButtonTransitionsLevel() {
     return c ? c->getComponent<vx::Image>() : nullptr;
   };
   for (int i = 0; i < l && i < n; ++i) {
-    vx::GameObject* b = KvadratLVL[i].get();
+    vx::GameObject* b = KvadratLVL[static_cast<size_t>(i)].get();
     if (b) {
       if (vx::Image* im = icon(b)) im->picture = Galochka;
       if (vx::Image* bg = b->getComponent<vx::Image>()) bg->picture = KvadratSFonom;
     }
     if (l != n && i + 1 < n) {
-      vx::GameObject* next = KvadratLVL[i + 1].get();
+      vx::GameObject* next = KvadratLVL[static_cast<size_t>(i + 1)].get();
       if (vx::Image* im = icon(next)) im->picture = ZnakVopros;
       if (auto* col = next ? next->getComponent<vx::Collider2D>() : nullptr) col->setEnabled(true);
     }

@@ -73,7 +73,7 @@ void LevelTextData::check(vx::ComponentCheck& c) const {
 std::string LevelTextData::levelsWithoutText(const std::vector<std::string>& entries) {
   std::string out;
   for (int i = 0; i < GameManager::LEVEL_COUNT; ++i)
-    if (i >= static_cast<int>(entries.size()) || entries[i].empty())
+    if (i >= static_cast<int>(entries.size()) || entries[static_cast<size_t>(i)].empty())
       out += (out.empty() ? "" : ", ") + std::to_string(i);
   return out;
 }
@@ -96,12 +96,18 @@ void LevelTextData::LoadingText() {
 
   const int now = GameManager::levelNow;
   if (vx::GameObject* j = juk.get()) j->setActive(now == 43);
+  fill(now);
+}
+
+void LevelTextData::fill(int now) {
+  filled_ = now;
   auto set = [](vx::Text* t, const std::string& s) {
     if (t) t->text = s;
   };
   // An entry missing from a short string shows as empty instead of reading past the list.
   auto entry = [now](const Entries& v) -> std::string {
-    return now >= 0 && now < static_cast<int>(v->size()) ? (*v)[now] : std::string();
+    return now >= 0 && now < static_cast<int>(v->size()) ? (*v)[static_cast<size_t>(now)]
+                                                         : std::string();
   };
   set(textinfo[0], std::to_string(now + 1));
   const int lang = LocalizationManager::localization;
@@ -114,4 +120,8 @@ void LevelTextData::LoadingText() {
     set(textinfo[2], entry(massivTextHintsRU));
     set(textqest.get(), entry(massivTextQuestionsRU));
   }
+}
+
+void LevelTextData::refill() {
+  if (filled_ >= 0) fill(filled_);
 }

@@ -34,6 +34,9 @@ class LevelTextData : public vx::Component {
   void start() override;
 
   void LoadingText();
+  // The texts of the level filled at this load written again, in the interface language as it
+  // is now (a switch of language in the settings).
+  void refill();
 
   // Splits at every '#', keeping empty entries.
   static std::vector<std::string> split(const std::string& s);
@@ -42,4 +45,8 @@ class LevelTextData : public vx::Component {
   static Entries entriesOf(const std::string& s);
   // The level indices (0..66, "3, 40") whose entry is empty or missing; empty when none is.
   static std::string levelsWithoutText(const std::vector<std::string>& entries);
+
+ private:
+  void fill(int level);
+  int filled_ = -1;  // the level whose texts this load shows
 };

@@ -19,4 +19,7 @@ inline constexpr const char* TimerBB = "TimerBB";
 inline constexpr const char* SaveSound = "SaveSound";
 inline constexpr const char* SaveMyz = "SaveMyz";
 inline constexpr const char* SaveVibr = "SaveVibr";
+// The tokens of the last purchases credited, one a line, so a purchase the service reports
+// again (it died before hearing it was credited) is not credited twice.
+inline constexpr const char* Purchases = "Purchases";
 }  // namespace keys

@@ -3,7 +3,9 @@
 #include "engine/content/issues.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
+#include "game/LevelTextData.h"
 #include "game/keys.h"
+#include "localization/LocalizedText.h"
 
 const vx::MethodList& LanguageButton::methods() const {
   static const vx::MethodList m{vx::method("ClickButton", &LanguageButton::ClickButton)};
@@ -20,4 +22,10 @@ void LanguageButton::ClickButton() {
   prefs.setInt(keys::Localization, language_);
   prefs.flush();
   if (LocalizationManager* m = localizationManager.get()) m->Lang();
+  // The level's question, hint and victory line and the scene's other texts in both languages
+  // follow at once, not at the next load.
+  engine().forEachObject([](vx::GameObject& o) {
+    if (auto* texts = o.getComponent<LevelTextData>()) texts->refill();
+    if (auto* text = o.getComponent<LocalizedText>()) text->refresh();
+  });
 }

@@ -1,5 +1,5 @@
-// A language button of the settings: stores its language and rewrites the interface texts at
-// once (the level texts follow at the next load of the scene). `RU` and `EU` are the two.
+// A language button of the settings: stores its language and rewrites the interface texts and the
+// level's question, hint and victory line at once. `RU` and `EU` are the two.
 #pragma once
 
 #include "localization/LocalizationManager.h"

@@ -179,7 +179,7 @@ void LocalizationManager::Lang() {
   if (lang != 0 && lang != 1) return;
   for (int i = 0; i < kTextCount; ++i) {
     if (i == kUnwritten) continue;
-    vx::Text* t = textUI[i];
+    vx::Text* t = textUI[static_cast<size_t>(i)];
     setText(t, textFor(i, lang));
     if (int size = fontSizeFor(i, lang); size && t) t->fontSize = size;
   }
@@ -188,5 +188,6 @@ void LocalizationManager::Lang() {
   for (size_t i = 0; i < dayTextDaily.size(); ++i)
     setText(dayTextDaily[i], dayLabel(static_cast<int>(i), lang));
   for (size_t i = 0; i < takeTextDaily.size(); ++i) setText(takeTextDaily[i], claimCaption(lang));
-  for (int i = 0; i < kShopCount; ++i) setText(textUIShop[i], shopTextFor(i, lang));
+  for (int i = 0; i < kShopCount; ++i)
+    setText(textUIShop[static_cast<size_t>(i)], shopTextFor(i, lang));
 }

@@ -64,7 +64,7 @@ class Table : public ::testing::Test {
     phone.e.createObject("Localization")->addComponent(manager);
     phone.frame();
   }
-  std::string ui(int i) const { return manager->textUI[i]->text; }
+  std::string ui(int i) const { return manager->textUI[static_cast<size_t>(i)]->text; }
 
   game::test::Phone phone;
   std::shared_ptr<LocalizationManager> manager;

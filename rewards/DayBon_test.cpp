@@ -13,6 +13,7 @@
 #include "game/HelpTips.h"
 #include "game/game_test_scene.h"
 #include "game/keys.h"
+#include "rewards/DayBonTimer.h"
 #include "rewards/Updater.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST(DailyBonus, TheSeventhClaimGivesThreeHintsAndStartsTheCalendarOver) {
   EXPECT_EQ(DayBon::dayOfReceipt, 0);
   // The scene was loaded again after the wrap: every day locked, the first one due again.
   EXPECT_EQ(c.claimable(), Days{0});
-  for (int i = 1; i < DayBon::kDays; ++i) EXPECT_EQ(c.icons[i]->picture.name, "lock");
+  for (size_t i = 1; i < DayBon::kDays; ++i) EXPECT_EQ(c.icons[i]->picture.name, "lock");
   // In the scene of the wrap itself, every day shows the locked look at once.
   c.press(0);
   for (int day = 1; day < DayBon::kDays; ++day) {
@@ -148,7 +149,7 @@ TEST(DailyBonus, TheSeventhClaimGivesThreeHintsAndStartsTheCalendarOver) {
     c.load();
     c.press(day);
   }
-  for (int i = 0; i < DayBon::kDays; ++i) {
+  for (size_t i = 0; i < DayBon::kDays; ++i) {
     EXPECT_EQ(c.icons[i]->picture.name, "lock") << i;
     EXPECT_EQ(c.cells[i]->picture.name, "fonNo") << i;
   }
@@ -239,6 +240,14 @@ TEST(DailyBonus, DamagedStoredValuesStartTheCalendarAfreshWithAWarning) {
   c.later(12 * kHour);
   c.load();
   EXPECT_EQ(c.claimable(), Days{2});
+}
+
+TEST(DailyBonus, TheTimeLeftLineIsHoursMinutesAndSecondsInTheInterfaceLanguage) {
+  EXPECT_EQ(DayBonTimer::line(43200, 1), "Next in 12:00:00");
+  EXPECT_EQ(DayBonTimer::line(59, 1), "Next in 00:00:59");
+  EXPECT_EQ(DayBonTimer::line(3661, 0), "Следующий через 01:01:01");
+  EXPECT_EQ(DayBonTimer::line(0, 1), "");
+  EXPECT_EQ(DayBonTimer::line(-5, 0), "");
 }
 
 }  // namespace

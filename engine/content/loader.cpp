@@ -109,7 +109,10 @@ bool parseHexColor(const std::string& s, Color& c) {
   if (s[0] != '#') return false;
   for (size_t i = 1; i < s.size(); ++i)
     if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
-  auto byte = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
+  // Two hex digits: 0 to 255, every one exact in a float.
+  auto byte = [&](size_t at) {
+    return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+  };
   c = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
   return true;
 }

@@ -437,8 +437,8 @@ void Engine::componentEnabled(Component* c) {
 
 void Engine::componentDisabled(Component* c) {
   if (c->runIndex_ >= 0 && c->runIndex_ < static_cast<int>(running_.size()) &&
-      running_[c->runIndex_] == c)
-    running_[c->runIndex_] = nullptr;
+      running_[static_cast<size_t>(c->runIndex_)] == c)
+    running_[static_cast<size_t>(c->runIndex_)] = nullptr;
   c->runIndex_ = -1;
   runningDirty_ = true;
 }

@@ -13,7 +13,7 @@ struct FailureName {
 };
 constexpr FailureName kFailureNames[] = {
     {PurchaseFailure::Unavailable, "Unavailable"},
-    {PurchaseFailure::Cancelled, "Cancelled"},
+    {PurchaseFailure::UserCancelled, "UserCancelled"},
     {PurchaseFailure::Declined, "Declined"},
     {PurchaseFailure::UnknownProduct, "UnknownProduct"},
     {PurchaseFailure::Pending, "Pending"},

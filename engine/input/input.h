@@ -45,7 +45,7 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch* touch(int index) const {
-    return index >= 0 && index < touchCount() ? &touches_[index] : nullptr;
+    return index >= 0 && index < touchCount() ? &touches_[static_cast<size_t>(index)] : nullptr;
   }
   // The pointer: on a touch screen the finger that went down while no finger was the pointer
   // (once it lifts, the pointer is up until a new finger goes down), else the mouse.

@@ -123,13 +123,14 @@ bool PolygonCollider2D::makeShape(const Affine2& m, Shape2D& out) const {
     out.kind = Shape2D::Kind::None;
     return false;
   }
-  int n = static_cast<int>(points.size() / 2);
+  // problem() is empty: at most b2_maxPolygonVertices points.
+  const size_t n = points.size() / 2;
   b2Vec2 p[b2_maxPolygonVertices];
-  for (int i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n; ++i) {
     Vec2 w = m.apply(offset + Vec2{points[2 * i], points[2 * i + 1]});
     p[i] = {w.x, w.y};
   }
-  return out.setPolygon(p, n);
+  return out.setPolygon(p, static_cast<int>(n));
 }
 
 }  // namespace vx

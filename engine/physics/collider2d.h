@@ -54,7 +54,9 @@ class Collider2D : public Component {
 
  private:
   friend class Physics2D;
-  Transient<uint64_t> physicsId_;  // 0: not in the physics world
+  // The collider's number in the physics world, kept in its fixture's user data (a uintptr_t);
+  // 0: not in the physics world.
+  Transient<std::uintptr_t> physicsId_;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -22,9 +22,11 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kFriction = 0.4f;
 
-using PairKey = std::pair<uint64_t, uint64_t>;
+// A collider's number, kept in its Box2D fixture's user data: of the type that field has.
+using ColliderId = std::uintptr_t;
+using PairKey = std::pair<ColliderId, ColliderId>;
 
-PairKey keyOf(uint64_t a, uint64_t b) {
+PairKey keyOf(ColliderId a, ColliderId b) {
   return a < b ? PairKey{a, b} : PairKey{b, a};
 }
 
@@ -103,7 +105,7 @@ struct Physics2D::World : b2ContactListener {
   };
   struct Collider {
     Collider2D* c = nullptr;
-    uint64_t id = 0;
+    ColliderId id = 0;
     Body* body = nullptr;
     std::unique_ptr<Body> own;  // set when no Rigidbody2D is above the collider
     b2Fixture* fixture = nullptr;
@@ -114,11 +116,11 @@ struct Physics2D::World : b2ContactListener {
     bool toldLow = false, toldHigh = false;
   };
   struct Touch {
-    uint64_t a = 0, b = 0;
+    ColliderId a = 0, b = 0;
     Vec2 point, va, vb;
   };
   struct GoneExit {
-    uint64_t receiver = 0;
+    ColliderId receiver = 0;
     Collider2D* gone = nullptr;
     std::vector<std::shared_ptr<const void>> keep;
   };
@@ -130,7 +132,7 @@ struct Physics2D::World : b2ContactListener {
 
   b2World world;
   const uint64_t& gen;
-  std::map<uint64_t, std::unique_ptr<Collider>> colliders;  // by id: the order they came in
+  std::map<ColliderId, std::unique_ptr<Collider>> colliders;  // by id: the order they came in
   std::vector<std::unique_ptr<Body>> bodies;
   std::map<PairKey, Pair> overlaps;
   std::vector<Touch> touches;
@@ -139,7 +141,7 @@ struct Physics2D::World : b2ContactListener {
   // in the next step is no new collision.
   bool reshaping = false;
   std::set<PairKey> reshaped;
-  uint64_t nextId = 1;
+  ColliderId nextId = 1;
 
   // ---- Box2D callbacks (inside Step: only note what happened) ----
 
@@ -147,7 +149,7 @@ struct Physics2D::World : b2ContactListener {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
     if (fa->IsSensor() || fb->IsSensor()) return;
-    uint64_t a = fa->GetUserData().pointer, b = fb->GetUserData().pointer;
+    ColliderId a = fa->GetUserData().pointer, b = fb->GetUserData().pointer;
     if (reshaped.erase(keyOf(a, b))) return;
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
@@ -174,7 +176,7 @@ struct Physics2D::World : b2ContactListener {
 
   // ---- lookups ----
 
-  Collider* find(uint64_t id) const {
+  Collider* find(ColliderId id) const {
     auto it = colliders.find(id);
     return it == colliders.end() ? nullptr : it->second.get();
   }
@@ -371,7 +373,7 @@ struct Physics2D::World : b2ContactListener {
         continue;
       }
       bool otherIsLow = k.second == rec.id;
-      uint64_t other = otherIsLow ? k.first : k.second;
+      ColliderId other = otherIsLow ? k.first : k.second;
       bool told = otherIsLow ? it->second.toldLow : it->second.toldHigh;
       if (told) goneExits.push_back({other, rec.c, keepAlive(*rec.c)});
       it = overlaps.erase(it);
@@ -509,7 +511,7 @@ struct Physics2D::World : b2ContactListener {
   // Sends one event to every enabled component of self's object. Stops as soon as self (or the
   // other side, when mustStay) leaves the world; false when a handler cleared the world.
   template <class Fn>
-  bool send(uint64_t self, uint64_t mustStay, Collider2D& other, const Fn& fn) {
+  bool send(ColliderId self, ColliderId mustStay, Collider2D& other, const Fn& fn) {
     const uint64_t started = gen;
     Collider* rec = find(self);
     if (!rec) return true;
@@ -531,7 +533,7 @@ struct Physics2D::World : b2ContactListener {
 
   bool deliverCollision(const Touch& t) {
     for (int side = 0; side < 2; ++side) {
-      uint64_t self = side ? t.b : t.a, other = side ? t.a : t.b;
+      ColliderId self = side ? t.b : t.a, other = side ? t.a : t.b;
       Collider* o = find(other);
       if (!o || !find(self)) return true;
       Collision2D info;
@@ -552,7 +554,7 @@ struct Physics2D::World : b2ContactListener {
     for (int side = 0; side < 2; ++side) {
       auto it = overlaps.find(k);
       if (it == overlaps.end()) return true;  // a handler ended the pair
-      uint64_t self = side ? k.second : k.first, other = side ? k.first : k.second;
+      ColliderId self = side ? k.second : k.first, other = side ? k.first : k.second;
       if (entering) (side ? it->second.toldHigh : it->second.toldLow) = true;
       if (!send(self, other, *find(other)->c, fn)) return false;
     }

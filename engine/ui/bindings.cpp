@@ -84,7 +84,7 @@ std::vector<GameObject*> elementsBoundTo(const Engine& e, std::string_view class
       if (c->removed()) continue;
       if (auto* b = dynamic_cast<const Button*>(c.get())) wired = wired || any(b->onClick);
       if (auto* t = dynamic_cast<const EventTrigger*>(c.get()))
-        wired = wired || any(t->onDown) || any(t->onUp);
+        wired = wired || any(t->onDown) || any(t->onHeld) || any(t->onUp);
     }
     if (wired) out.push_back(&o);
   });

@@ -12,6 +12,12 @@ void EventTrigger::onPointerDown() {
   runBindings(onDown, gameObject().path() + " onDown");
 }
 
+void EventTrigger::onPointerDrag() {
+  if (onHeld.empty()) return;
+  std::shared_ptr<Component> keep = sharedComponent(*this);
+  runBindings(onHeld, gameObject().path() + " onHeld");
+}
+
 void EventTrigger::onPointerUp() {
   std::shared_ptr<Component> keep = sharedComponent(*this);
   runBindings(onUp, gameObject().path() + " onUp");

@@ -55,6 +55,31 @@ TEST(UiEventTrigger, PressBindingsRunAtThePressAndAtItsRelease) {
   EXPECT_EQ(r->calls.size(), 2u);
 }
 
+// onHeld repeats every frame of the press, from the press frame to the last one before the
+// release, also while the pointer is off the element; a press elsewhere runs none.
+TEST(UiEventTrigger, HeldBindingsRepeatEveryFrameOfThePress) {
+  UiScene s;
+  GameObject* pad = s.boxAt(s.root, "Pad", {540, 1170}, {300, 300});
+  auto* trigger = pad->addComponent<EventTrigger>();
+  auto* r = s.e.createObject("Manager")->addComponent<Recorder>();
+  trigger->onDown = {{ObjRef(r->object()), "Down", {}}};
+  trigger->onHeld = {{ObjRef(r->object()), "Pick", MethodArg::ofInt(1)}};
+  trigger->onUp = {{ObjRef(r->object()), "Up", {}}};
+  Vec2 on = UiScene::centerOf(pad), off{10, 10};
+
+  s.tap(off);
+  EXPECT_TRUE(r->calls.empty());
+  s.press(on);
+  s.frame();
+  s.move(off);
+  s.release(off);
+  EXPECT_EQ(r->calls, (std::vector<std::string>{"Down", "Pick(1)", "Pick(1)", "Pick(1)", "Up"}));
+  s.frame();
+  EXPECT_EQ(r->calls.size(), 5u);
+  EXPECT_EQ(elementsBoundTo(s.e, "Recorder", "Pick", MethodArg::ofInt(1)),
+            (std::vector<GameObject*>{pad}));
+}
+
 TEST(UiBindings, ElementsAreFoundByTheOperationTheyAreWiredTo) {
   UiScene s;
   GameObject* manager = s.e.createObject("Manager");

@@ -66,7 +66,8 @@ void InputField::insertText(const std::string& typed) {
   std::string add = utf8::cleanTyped(typed);
   if (characterLimit > 0) {
     size_t have = utf8::length(text);
-    size_t room = have < static_cast<size_t>(characterLimit) ? characterLimit - have : 0;
+    const size_t limit = static_cast<size_t>(characterLimit);
+    size_t room = have < limit ? limit - have : 0;
     add = std::string(utf8::prefix(add, room));
   }
   if (add.empty()) return;

@@ -64,8 +64,8 @@ TEST(UiScrollRect, ADragMovesTheContentWhileThePressStillReachesTheButton) {
   // 40 pixels a frame upwards. The first step passes the threshold; from there the content
   // follows the pointer frame by frame.
   for (int i = 1; i <= 6; ++i) {
-    s.move({540, 600.f - 40 * i});
-    EXPECT_NEAR(s.y(), 40.f * (i - 1), 0.01f) << "step " << i;
+    s.move({540, 600.f - 40.f * static_cast<float>(i)});
+    EXPECT_NEAR(s.y(), 40.f * static_cast<float>(i - 1), 0.01f) << "step " << i;
   }
   EXPECT_TRUE(s.scroll->dragging());
   EXPECT_FALSE(s.button->pressed());  // a scroll, not a press of the button any more
@@ -102,7 +102,8 @@ TEST(UiScrollRect, APressOutsideTheListDoesNotScrollIt) {
 TEST(UiScrollRect, PulledPastTheEndItStretchesLessThanThePointerAndSpringsBack) {
   MapScene s;
   s.press(s.onLevel);
-  for (int i = 1; i <= 10; ++i) s.move({540, 600.f + 60 * i});  // downwards, past the top
+  // Downwards, past the top.
+  for (int i = 1; i <= 10; ++i) s.move({540, 600.f + 60.f * static_cast<float>(i)});
   EXPECT_LT(s.y(), -50);
   EXPECT_GT(s.y(), -540);
   s.release({540, 1200});
@@ -116,7 +117,7 @@ TEST(UiScrollRect, AFlingGlidesOnWithInertiaAndStopsInsideTheBounds) {
     MapScene s;
     s.scroll->inertia = inertia;
     s.press(s.onLevel);
-    for (int i = 1; i <= 5; ++i) s.move({540, 600.f - 100 * i});
+    for (int i = 1; i <= 5; ++i) s.move({540, 600.f - 100.f * static_cast<float>(i)});
     float atRelease = s.y();
     s.release({540, 100});
     for (int i = 0; i < 600; ++i) s.frame();

@@ -87,7 +87,8 @@ class UiScene {
   // Held from `from` to `to` in even steps, one a frame, then released at `to`.
   void drag(Vec2 from, Vec2 to, int steps) {
     press(from);
-    for (int i = 1; i <= steps; ++i) move(from + (to - from) * (static_cast<float>(i) / steps));
+    const float n = static_cast<float>(steps);
+    for (int i = 1; i <= steps; ++i) move(from + (to - from) * (static_cast<float>(i) / n));
     release(to);
   }
 

@@ -177,29 +177,11 @@ TEST(AnswerNoAnswerX, EmptiesTheFieldOnEveryPress) {
   EXPECT_EQ(s.count("Failure"), 2);
 }
 
-// Records sounds and spawns in one line, so their order shows.
-class OrderAudio : public vx::AudioOut {
- public:
-  explicit OrderAudio(std::vector<std::string>& log) : log_(log) {}
-  int play(const std::string& clip, bool, float) override {
-    log_.push_back("play " + clip);
-    return static_cast<int>(log_.size());
-  }
-  void stop(int) override {}
-  bool playing(int) override { return false; }
-  void setVolume(int, float) override {}
-  void setGlobalVolume(float) override {}
-  float globalVolume() override { return 1; }
-  void stopAll() override {}
-
- private:
-  std::vector<std::string>& log_;
-};
-
+// Sounds and spawns in one log, so their order shows.
 TEST(AnswerButtNit, ClicksBeforeTheFailureMarker) {
   // The sound output outlives the engine, which stops every voice as it goes.
   std::vector<std::string> order;
-  OrderAudio audio(order);
+  SoundLog audio(order);
   LevelScene s;
   s.e.setAudio(&audio);
   s.onSpawned = [&](const std::string& name) { order.push_back("spawn " + name); };

@@ -15,4 +15,12 @@ float snapQuarterUp(float degrees) {
   return 180;
 }
 
+float easeTurnToward(float from, float to, float factor) {
+  float d = std::remainder(to - from, 360.0f);
+  if (d <= -180) d = 180;
+  if (factor < 0) factor = 0;
+  if (factor > 1) factor = 1;
+  return from + d * factor;
+}
+
 }  // namespace levels

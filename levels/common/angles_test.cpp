@@ -48,5 +48,27 @@ INSTANTIATE_TEST_SUITE_P(Shared, SharedAngleToward,
                                            Toward{{10, 0}, 45}, Toward{{0, -10}, -135},
                                            Toward{{5, -5, 9}, 0}));
 
+struct Ease {
+  float from, to, factor, after;
+};
+std::ostream& operator<<(std::ostream& os, const Ease& c) {
+  return os << c.from << " toward " << c.to << " by " << c.factor;
+}
+
+class SharedEaseTurn : public ::testing::TestWithParam<Ease> {};
+
+// The short way round, by the factor of the remaining turn, the factor held within 0..1.
+TEST_P(SharedEaseTurn, MovesThatShareOfTheShortWayRound) {
+  const Ease& c = GetParam();
+  EXPECT_NEAR(easeTurnToward(c.from, c.to, c.factor), c.after, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, SharedEaseTurn,
+                         ::testing::Values(Ease{0, 90, 0.5f, 45}, Ease{0, 90, 0, 0},
+                                           Ease{0, 90, 1, 90}, Ease{0, 90, 3, 90},
+                                           Ease{0, 90, -1, 0}, Ease{350, 10, 0.5f, 360},
+                                           Ease{10, 350, 0.5f, 0}, Ease{0, 180, 0.25f, 45},
+                                           Ease{-90, 90, 0.5f, 0}, Ease{170, -170, 0.5f, 180}));
+
 }  // namespace
 }  // namespace levels

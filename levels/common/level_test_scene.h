@@ -12,12 +12,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio.h"
 #include "engine/content/loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
+#include "levels/shared/MovementObject.h"
 
 namespace levels::test {
 
@@ -61,6 +64,14 @@ class LevelScene {
     return o;
   }
 
+  // Lets a script reload the scene "Game" (an empty one here, so everything built goes); the
+  // engine counts the loads.
+  void allowReload() {
+    auto def = std::make_shared<vx::SceneDef>();
+    def->name = "Game";
+    e.addScene(def);
+  }
+
   vx::Vec2 screen(vx::Vec3 world) const { return camera->worldToScreen(world); }
   void frame(float dt = kFrame) { e.frame(dt); }
   void frames(int n, float dt = kFrame) {
@@ -85,6 +96,44 @@ class LevelScene {
   std::shared_ptr<vx::GameObject> failure = std::make_shared<vx::GameObject>("Failure");
   std::vector<Spawn> spawns;
   std::function<void(const std::string&)> onSpawned;
+};
+
+// A draggable thing as the levels make one: a card with a kinematic body and MovementObject.
+inline vx::GameObject* draggable(LevelScene& s, const std::string& name, vx::Vec3 at,
+                                 vx::Vec2 size) {
+  vx::GameObject* o = s.card(name, at, size);
+  s.add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& r) { r.bodyType = "Kinematic"; });
+  o->addComponent<MovementObject>();
+  return o;
+}
+
+// A press on the object, one move to `to`, a release there, and frames for the physics steps.
+inline void dragTo(LevelScene& s, const vx::GameObject* o, vx::Vec3 to) {
+  s.press(o->position());
+  s.moveTo(to);
+  s.frames(3);
+  s.release(to);
+  s.frames(3);
+}
+
+// Sound output that writes each clip started into a log ("play click"), so the order of sounds
+// and other events shows. It must outlive the engine, which stops every voice as it goes.
+class SoundLog : public vx::AudioOut {
+ public:
+  explicit SoundLog(std::vector<std::string>& log) : log_(log) {}
+  int play(const std::string& clip, bool, float) override {
+    log_.push_back("play " + clip);
+    return static_cast<int>(log_.size());
+  }
+  void stop(int) override {}
+  bool playing(int) override { return false; }
+  void setVolume(int, float) override {}
+  void setGlobalVolume(float) override {}
+  float globalVolume() override { return 1; }
+  void stopAll() override {}
+
+ private:
+  std::vector<std::string>& log_;
 };
 
 // The issues the content checks report for a scene written as JSON (one file, "level.json").

@@ -40,8 +40,8 @@ std::string lowerUtf8(std::string_view s) {
       out += static_cast<char>(lowerCodePoint(b));
     } else if (b >= 0xC2 && b <= 0xDF && i + 1 < s.size() && continuation(s[i + 1])) {
       // Every letter that changes is a two-byte sequence, and stays one.
-      char32_t c =
-          lowerCodePoint(((b & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F));
+      char32_t c = lowerCodePoint(
+          static_cast<char32_t>(((b & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F)));
       out += static_cast<char>(0xC0 | (c >> 6));
       out += static_cast<char>(0x80 | (c & 0x3F));
       ++i;

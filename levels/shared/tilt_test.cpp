@@ -69,8 +69,9 @@ TEST_P(SharedTiltImpulse, AddsAnImpulseEachStep) {
   s.e.input().setAcceleration({0.2f, 0.4f, -0.9f});
   for (int step = 1; step <= 4; ++step) {
     s.frame(kStep);
-    EXPECT_NEAR(body->velocity().x, 1 + step * 0.2f * c.perG / c.mass, 1e-3f) << "step " << step;
-    EXPECT_NEAR(body->velocity().y, step * 0.4f * c.perG / c.mass, 1e-3f) << "step " << step;
+    const float t = static_cast<float>(step);
+    EXPECT_NEAR(body->velocity().x, 1 + t * 0.2f * c.perG / c.mass, 1e-3f) << "step " << step;
+    EXPECT_NEAR(body->velocity().y, t * 0.4f * c.perG / c.mass, 1e-3f) << "step " << step;
   }
 }
 

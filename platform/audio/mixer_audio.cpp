@@ -87,8 +87,8 @@ int MixerAudio::play(const std::string& clip, bool loop, float volume) {
     int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (ch < 0 || ch >= kChannels) return 0;
     // The voice that had this channel before has ended.
-    voices_.erase(channelOwner_[ch]);
-    channelOwner_[ch] = id;
+    voices_.erase(ownerOf(ch));
+    ownerOf(ch) = id;
     v.channel = ch;
   }
   voices_[id] = v;
@@ -110,7 +110,7 @@ bool MixerAudio::playing(int voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return false;
   if (it->second.channel < 0) return musicVoice_ == voice && Mix_PlayingMusic();
-  return channelOwner_[it->second.channel] == voice && Mix_Playing(it->second.channel);
+  return ownerOf(it->second.channel) == voice && Mix_Playing(it->second.channel);
 }
 
 void MixerAudio::stop(int voice) {
@@ -121,9 +121,9 @@ void MixerAudio::stop(int voice) {
       Mix_HaltMusic();
       musicVoice_ = 0;
     }
-  } else if (channelOwner_[it->second.channel] == voice) {
+  } else if (ownerOf(it->second.channel) == voice) {
     Mix_HaltChannel(it->second.channel);
-    channelOwner_[it->second.channel] = 0;
+    ownerOf(it->second.channel) = 0;
   }
   voices_.erase(it);
 }

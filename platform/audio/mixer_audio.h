@@ -39,6 +39,8 @@ class MixerAudio : public AudioOut {
   explicit MixerAudio(const SoundCatalog& sounds);
   Mix_Chunk* chunk(const std::string& clip);
   void applyVolume(int voice);
+  // The owner of a mixing channel, 0 to kChannels - 1.
+  int& ownerOf(int channel) { return channelOwner_[static_cast<size_t>(channel)]; }
 
   struct Voice {
     int channel = -1;  // -1: the music channel

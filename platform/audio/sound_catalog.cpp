@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 uint32_t le32(const unsigned char* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 uint16_t le16(const unsigned char* p) {
   return static_cast<uint16_t>(p[0] | (p[1] << 8));
@@ -41,7 +42,7 @@ float wavSeconds(const std::string& path) {
       byteRate = le32(fmt + 8);
       in.seekg(size - 16 + (size & 1), std::ios::cur);
     } else if (std::memcmp(chunk, "data", 4) == 0) {
-      return byteRate > 0 ? static_cast<float>(size) / byteRate : 0;
+      return byteRate > 0 ? static_cast<float>(static_cast<double>(size) / byteRate) : 0;
     } else {
       in.seekg(size + (size & 1), std::ios::cur);
     }

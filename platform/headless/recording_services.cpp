@@ -37,9 +37,45 @@ void RecordingAds::reset() {
   rewarded_ = nullptr;
 }
 
+void RecordingPurchases::purchase(const std::string& productId) {
+  asked.push_back(productId);
+  if (!asksPlayer) return;
+  if (!asking_.empty()) {
+    if (failed_) failed_(productId, PurchaseFailure::Pending);
+    return;
+  }
+  asking_ = productId;
+}
+
+void RecordingPurchases::confirm(bool buy) {
+  if (asking_.empty()) return;
+  const std::string product = asking_;
+  asking_.clear();
+  if (buy)
+    complete(product);
+  else if (failed_)
+    failed_(product, PurchaseFailure::UserCancelled);
+}
+
+void RecordingPurchases::setHandlers(Completed completed, Failed failed) {
+  completed_ = std::move(completed);
+  failed_ = std::move(failed);
+  if (!completed_) return;
+  // A copy: the handler acknowledges, which changes the map.
+  const auto waiting = unacknowledged;
+  for (const auto& [token, product] : waiting)
+    if (completed_) completed_(product, token);
+}
+
+void RecordingPurchases::acknowledge(const std::string& token) {
+  if (unacknowledged.erase(token) != 0) ++acknowledged;
+}
+
 bool RecordingPurchases::complete(const std::string& productId) {
   if (!completed_) return false;
-  completed_(productId);
+  const std::string token = "purchase-" + std::to_string(++tokens_);
+  unacknowledged[token] = productId;
+  completed_(productId, token);
   return true;
 }
 

@@ -64,20 +64,36 @@ class RecordingAds : public AdService {
 
 class RecordingPurchases : public PurchaseService {
  public:
-  void purchase(const std::string& productId) override { asked.push_back(productId); }
-  void setHandlers(Completed completed, Failed failed) override {
-    completed_ = std::move(completed), failed_ = std::move(failed);
-  }
-  // The service's reports, to the game's handlers; false when none is set.
+  void purchase(const std::string& productId) override;
+  // With asksPlayer, a purchase waits for the player's answer in the game's confirmation panel,
+  // as the window's and the page's provider does; without, for the scenario's `iap` report.
+  bool asksPlayer = false;
+  std::string awaitingConfirmation() const override { return asking_; }
+  void confirm(bool buy) override;
+  // Purchases completed but not acknowledged go to the new handlers again, as a store does at
+  // the next start of the game.
+  void setHandlers(Completed completed, Failed failed) override;
+  void acknowledge(const std::string& token) override;
+  // The service's reports, to the game's handlers; false when none is set. A completion gets a
+  // token of its own and waits for its acknowledgement.
   bool complete(const std::string& productId);
   bool fail(const std::string& productId, PurchaseFailure reason);
 
   std::vector<std::string> asked;  // the products asked for, in order
-  void reset() { asked.clear(); }
+  int acknowledged = 0;            // acknowledgements since the last reset
+  // Completed purchases not acknowledged: the phone's store keeps them across processes.
+  std::map<std::string, std::string> unacknowledged;  // token -> product
+  void reset() {
+    asked.clear();
+    acknowledged = 0;
+    asking_.clear();
+  }
 
  private:
   Completed completed_;
   Failed failed_;
+  int tokens_ = 0;
+  std::string asking_;
 };
 
 class RecordingSharing : public ShareService {

@@ -41,7 +41,7 @@ TEST(Services, WithoutProvidersNothingIsOfferedAndAPurchaseFailsAsUnavailable) {
   EXPECT_FALSE(e.ads().rewardedVideoAvailable());
   EXPECT_FALSE(e.ads().interstitialReady());
   std::string failed;
-  e.purchases().setHandlers([&](const std::string&) { failed = "completed"; },
+  e.purchases().setHandlers([&](const std::string&, const std::string&) { failed = "completed"; },
                             [&](const std::string& id, PurchaseFailure why) {
                               failed = id + " " + purchaseFailureName(why);
                             });
@@ -82,7 +82,7 @@ TEST(Services, OnlyWebAddressesAreOpened) {
 
 TEST(Services, PurchaseFailuresGoByTheirTextNames) {
   for (PurchaseFailure f :
-       {PurchaseFailure::Unavailable, PurchaseFailure::Cancelled, PurchaseFailure::Declined,
+       {PurchaseFailure::Unavailable, PurchaseFailure::UserCancelled, PurchaseFailure::Declined,
         PurchaseFailure::UnknownProduct, PurchaseFailure::Pending, PurchaseFailure::Unknown}) {
     PurchaseFailure back = PurchaseFailure::Unknown;
     ASSERT_TRUE(purchaseFailureFromName(purchaseFailureName(f), back));

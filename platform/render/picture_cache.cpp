@@ -43,10 +43,13 @@ bool fullyOpaque(SDL_Surface* s) {
 }  // namespace
 
 void drawNineParts(SDL_Renderer* r, const PictureTexture& p, float x, float y, float w, float h) {
-  float k = std::min(w / p.w, h / p.h);
-  int bx = static_cast<int>(std::lround(p.border * p.w));
-  int by = static_cast<int>(std::lround(p.border * p.h));
-  float dx = std::min(bx * k, w / 2), dy = std::min(by * k, h / 2);
+  // Texture sizes are far below 2^24: exact in a float.
+  const float pw = static_cast<float>(p.w), ph = static_cast<float>(p.h);
+  float k = std::min(w / pw, h / ph);
+  int bx = static_cast<int>(std::lround(p.border * pw));
+  int by = static_cast<int>(std::lround(p.border * ph));
+  float dx = std::min(static_cast<float>(bx) * k, w / 2);
+  float dy = std::min(static_cast<float>(by) * k, h / 2);
   // Whole pixels at the seams, so neighbouring parts neither overlap nor leave a gap.
   float xs[4] = {x, std::round(x + dx), std::round(x + w - dx), x + w};
   float ys[4] = {y, std::round(y + dy), std::round(y + h - dy), y + h};
@@ -85,7 +88,7 @@ int PictureCache::sizeStep(float pixels) {
   for (int k = 0;; ++k) {
     int step = static_cast<int>(std::ceil(kSmallest * std::pow(2.0, k / 2.0) - 1e-3));
     if (step >= kLargest) return kLargest;
-    if (step >= pixels) return step;
+    if (static_cast<float>(step) >= pixels) return step;
   }
 }
 
@@ -123,14 +126,15 @@ PictureTexture PictureCache::get(const std::string& name, float pixels, const st
 PictureTexture PictureCache::getExact(const std::string& name, int w, int h,
                                       const unsigned char tint[4], const std::string& object,
                                       bool& tinted) {
-  unsigned rgba = static_cast<unsigned>(tint[0]) << 24 | tint[1] << 16 | tint[2] << 8 | tint[3];
+  unsigned rgba = static_cast<unsigned>(tint[0]) << 24 | static_cast<unsigned>(tint[1]) << 16 |
+                  static_cast<unsigned>(tint[2]) << 8 | static_cast<unsigned>(tint[3]);
   auto key = std::make_tuple(name, w, h, rgba);
   auto it = exact_.find(key);
   tinted = false;
   if (it == exact_.end()) {
-    PictureTexture src = get(name, std::min(w, h) * 1.0f, object);
+    PictureTexture src = get(name, static_cast<float>(std::min(w, h)), object);
     if (!src.texture || !SDL_RenderTargetSupported(renderer_)) return src;
-    if (src.border <= 0) src = get(name, std::max(w, h) * 1.0f, object);
+    if (src.border <= 0) src = get(name, static_cast<float>(std::max(w, h)), object);
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return src;

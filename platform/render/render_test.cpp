@@ -248,6 +248,15 @@ TEST(SceneDrawing, AMissingPictureIsAMagentaBoxReportedOnceNamingTheObject) {
   EXPECT_EQ(errorsContaining("Hidden/Deep"), 1);
 }
 
+// A sprite whose picture was cleared (an emptied slot) draws nothing and is no missing picture.
+TEST(SceneDrawing, ASpriteWithoutAPictureDrawsNothing) {
+  Stage s;
+  s.sprite("Emptied", "", {40, 40})->gameObject().setPosition({0, 0, 0});
+  s.draw();
+  EXPECT_TRUE(near(s.at(Stage::W / 2, Stage::H / 2), kBlack));
+  EXPECT_EQ(errorsContaining("Emptied"), 0);
+}
+
 TEST(PictureNames, TwemojiFilesAreFoundWithAndWithoutTheVariationSelector) {
   Art art;
   struct Case {

@@ -163,7 +163,8 @@ void SceneRenderer::drawSprite(const Engine&, SpriteRenderer& s, float upp, Vec2
   mixValue(s.color);
   mixValue(s.size);
   mixValue(s.flipX);
-  if (dry_) return;
+  // A sprite without a picture shows nothing (an emptied slot, a cleared mark).
+  if (dry_ || s.picture.name.empty()) return;
   // The sprite's axes and centre on the screen (y down).
   float fx = s.flipX ? -1.0f : 1.0f;
   Vec2 u{m.a * s.size.x * fx / upp, -m.b * s.size.x * fx / upp};
@@ -294,8 +295,9 @@ void SceneRenderer::drawImage(Image& image, GameObject& o, const Rect& r, const 
   if (img->preserveAspect) {
     p = pictures_.get(img->picture.name, std::max(r.w, r.h), o.path());
     if (p.texture && p.w > 0 && p.h > 0) {
-      float k = std::min(r.w / p.w, r.h / p.h);
-      dst = {r.x + (r.w - p.w * k) / 2, r.y + (r.h - p.h * k) / 2, p.w * k, p.h * k};
+      const float pw = static_cast<float>(p.w), ph = static_cast<float>(p.h);
+      float k = std::min(r.w / pw, r.h / ph);
+      dst = {r.x + (r.w - pw * k) / 2, r.y + (r.h - ph * k) / 2, pw * k, ph * k};
     }
   }
   // Made up at its exact size on whole pixels: one copy without scaling.
@@ -319,7 +321,7 @@ void SceneRenderer::drawImage(Image& image, GameObject& o, const Rect& r, const 
 
 void SceneRenderer::drawText(Text& t, const Rect& r, float pxPerUnit, const UiState& state) {
   Color col = times(t.color, state.tint);
-  int px = static_cast<int>(std::lround(t.fontSize * pxPerUnit));
+  int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * pxPerUnit));
   TextAlignment a = t.align();
   bool caret = caretText_ == &t;
   mixText(t.text);
@@ -335,7 +337,8 @@ void SceneRenderer::drawText(Text& t, const Rect& r, float pxPerUnit, const UiSt
     placeholder({r.x, r.y + r.h / 2 - 2, r.w, 4});
     return;
   }
-  unsigned rgb = static_cast<unsigned>(channel(col.r)) << 16 | channel(col.g) << 8 | channel(col.b);
+  unsigned rgb = static_cast<unsigned>(channel(col.r)) << 16 |
+                 static_cast<unsigned>(channel(col.g)) << 8 | static_cast<unsigned>(channel(col.b));
   TextTexture tt = texts_.get(t.text, px, static_cast<int>(std::floor(r.w)), a.horizontal,
                               static_cast<int>(std::floor(r.h)), rgb);
   auto placeX = [&](float w) {
@@ -345,7 +348,8 @@ void SceneRenderer::drawText(Text& t, const Rect& r, float pxPerUnit, const UiSt
     return a.vertical > 0 ? r.y : a.vertical < 0 ? r.y + r.h - h : r.y + (r.h - h) / 2;
   };
   if (tt.texture) {
-    SDL_FRect dst{std::round(placeX(tt.w)), std::round(placeY(tt.h)), float(tt.w), float(tt.h)};
+    const float w = static_cast<float>(tt.w), h = static_cast<float>(tt.h);
+    SDL_FRect dst{std::round(placeX(w)), std::round(placeY(h)), w, h};
     tintTexture(tt.texture, {1, 1, 1, col.a});
     SDL_RenderCopyF(renderer_, tt.texture, nullptr, &dst);
   }
@@ -355,7 +359,9 @@ void SceneRenderer::drawText(Text& t, const Rect& r, float pxPerUnit, const UiSt
     float w = static_cast<float>(texts_.lineWidth(t.text, size));
     float lh = static_cast<float>(texts_.lineHeight(size));
     float x = placeX(w) + w + 2;
-    fillRect({x, placeY(lh) + lh * 0.1f, std::max(2.0f, size / 14.0f), lh * 0.8f}, col);
+    fillRect(
+        {x, placeY(lh) + lh * 0.1f, std::max(2.0f, static_cast<float>(size) / 14.0f), lh * 0.8f},
+        col);
   }
 }
 

@@ -17,13 +17,16 @@ std::vector<Uint32> codePoints(const std::string& s) {
   std::vector<Uint32> out;
   for (size_t i = 0; i < s.size();) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (n < 0 || i + n >= s.size()) {
+    // The continuation bytes that follow; -1: not a first byte.
+    int more = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (more < 0 || i + static_cast<size_t>(more) >= s.size()) {
       ++i;
       continue;
     }
-    Uint32 cp = n == 0 ? c : c & (0x3f >> n);
-    for (int k = 1; k <= n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+    const size_t n = static_cast<size_t>(more);
+    const Uint32 first = c;
+    Uint32 cp = n == 0 ? first : first & (0x3fu >> n);
+    for (size_t k = 1; k <= n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
     out.push_back(cp);
     i += n + 1;
   }

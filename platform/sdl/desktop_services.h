@@ -1,6 +1,6 @@
 // The service providers of the desktop window: addresses open in the system's browser (SDL's
 // own call, which starts no shell); a desktop has no share sheet, so a share says where the file
-// is; no adverts and no purchases.
+// is; no adverts; purchases are confirmed by the player and cost nothing (LocalPurchases).
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/device/purchases.h"
 #include "engine/device/services.h"
 #include "engine/device/sharing.h"
+#include "platform/host/local_purchases.h"
 
 namespace vx {
 
@@ -24,7 +25,7 @@ class DesktopSharing : public ShareService {
 
 struct DesktopServices {
   NoAds ads;
-  NoPurchases purchases;
+  LocalPurchases purchases;
   DesktopSharing sharing;
   DesktopLinks links;
   Services services() { return {&ads, &purchases, &sharing, &links}; }

@@ -303,6 +303,7 @@ int WindowGame::run() {
   SDL_StopTextInput();
 
   std::string prefs = options_.prefs.empty() ? Prefs::defaultPath("vexlorn") : options_.prefs;
+  services_.purchases.open(LocalPurchases::fileBeside(prefs));
   host_->start(prefs);
   SDL_RenderPresent(renderer_);
   frames_ = 1;

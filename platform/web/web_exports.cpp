@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "platform/web/web_app.h"
 
 namespace {
@@ -79,7 +80,10 @@ nlohmann::json pointJson(WebApp& app, GameObject& o) {
   Vec3 w = o.position();
   j["world"] = {w.x, w.y};
   j["scale"] = {o.localScale().x, o.localScale().y};
-  if (auto* field = o.getComponent<vx::InputField>()) j["text"] = field->text;
+  if (auto* field = o.getComponent<vx::InputField>())
+    j["text"] = field->text;
+  else if (auto* label = o.getComponent<vx::Text>())
+    j["text"] = label->text;
   if (screenPoint(app.host().engine(), o, p)) {
     j["x"] = p.x / app.pixelRatio();
     j["y"] = p.y / app.pixelRatio();
@@ -109,7 +113,7 @@ EMSCRIPTEN_KEEPALIVE int vx_web_field_focused() {
 }
 
 // An object by path: {"path", "live", "world", "scale", "x", "y" (CSS pixels of the page), and
-// "text" for a text field}, or {"error": ...}.
+// "text" for a text field or an interface text}, or {"error": ...}.
 EMSCRIPTEN_KEEPALIVE const char* vx_web_point(const char* path) {
   WebApp& app = WebApp::instance();
   if (!app.running()) return give(R"({"error":"the game is not running"})");

@@ -119,7 +119,10 @@ bool WebApp::open() {
 }
 
 void WebApp::start() {
-  host_->start(Prefs::defaultPath("vexlorn"), 1.0f / 60);
+  const std::string prefs = Prefs::defaultPath("vexlorn");
+  services_.purchases.open(LocalPurchases::fileBeside(prefs));
+  services_.purchases.setAfterSave([] { EM_ASM({ Module.vexlornPage.syncStore(); }); });
+  host_->start(prefs, 1.0f / 60);
   host_->prefs().setAfterFlush([] { EM_ASM({ Module.vexlornPage.syncStore(); }); });
   // The first frame may have flushed before the hook was there.
   EM_ASM({ Module.vexlornPage.syncStore(); });

@@ -1,6 +1,7 @@
 // The service providers of the browser page: addresses open in a new tab (window.open, without
 // the opener); a share goes through the browser's share sheet where it can share files, else
-// the picture is downloaded; no adverts and no purchases.
+// the picture is downloaded; no adverts; purchases are confirmed by the player and cost nothing
+// (LocalPurchases).
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/device/purchases.h"
 #include "engine/device/services.h"
 #include "engine/device/sharing.h"
+#include "platform/host/local_purchases.h"
 
 namespace vx {
 
@@ -24,7 +26,7 @@ class WebSharing : public ShareService {
 
 struct WebServices {
   NoAds ads;
-  NoPurchases purchases;
+  LocalPurchases purchases;
   WebSharing sharing;
   WebLinks links;
   Services services() { return {&ads, &purchases, &sharing, &links}; }

@@ -102,10 +102,11 @@ class ScenarioProbe : public Component {
     gPrefsPath = engine().prefs().path();
     if (auto* input = field.get() ? field.get()->getComponent<InputField>() : nullptr)
       input->addValueChangedListener([](const std::string&) { gChanges = gChanges + 1; });
-    engine().purchases().setHandlers([](const std::string& id) { gBought = id; },
-                                     [](const std::string& id, PurchaseFailure why) {
-                                       gBought = id + " " + purchaseFailureName(why);
-                                     });
+    engine().purchases().setHandlers(
+        [](const std::string& id, const std::string&) { gBought = id; },
+        [](const std::string& id, PurchaseFailure why) {
+          gBought = id + " " + purchaseFailureName(why);
+        });
     engine().ads().setRewardedHandler([](const std::string&) { gRewards = gRewards + 1; });
   }
   void update() override {
@@ -489,8 +490,8 @@ TEST_F(ScenarioRunnerTest, ServicesAnswerAsToldAndRecordWhatWasAsked) {
           "ads close\n"  // 13: the video is over
           "iap complete \"probe.pack\"\n"
           "expect static ScenarioProbe.bought \"probe.pack\"\n"
-          "iap fail \"probe.pack\" Cancelled\n"
-          "expect static ScenarioProbe.bought \"probe.pack Cancelled\"\n"
+          "iap fail \"probe.pack\" UserCancelled\n"
+          "expect static ScenarioProbe.bought \"probe.pack UserCancelled\"\n"
           "iap fail \"probe.pack\" Broke\n"  // 18
           "ads interstitial yes\n"
           "tap Canvas/Ask\n"
@@ -508,7 +509,7 @@ TEST_F(ScenarioRunnerTest, ServicesAnswerAsToldAndRecordWhatWasAsked) {
   std::vector<std::string> want = {
       "t.scn:3: expected url \"https://example.org/probe\", got no address opened",
       "t.scn:13: ads close: no rewarded video is on screen",
-      "t.scn:18: \"Broke\" is no purchase failure (Unavailable, Cancelled, Declined, "
+      "t.scn:18: \"Broke\" is no purchase failure (Unavailable, UserCancelled, Declined, "
       "UnknownProduct, Pending, Unknown)",
       "t.scn:25: expected ads banner 1, got 0",
       "t.scn:26: no advert action \"popup\" (init, banner, banner-removed, interstitial-load, "

@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
     host.start((work / "layout.json").string());
     std::string err;
     const char* path[] = {"Canvas/GameView/AllLevels/BottomBar/MenuButton",
-                          "Canvas/Menu/Buttons/LevelsButton", "Canvas/Map/Scroll/Viewport/Content/2"};
+                          "Canvas/Menu/Buttons/LevelsButton",
+                          "Canvas/Map/Scroll/Viewport/Content/2"};
     for (int i = 0; i < 3; ++i)
       if (!centreThenClick(host, path[i], clicks[i], err)) return fail(err);
     host.kill();

@@ -96,6 +96,14 @@ def button(name, label, r, on_click, color=ACCENT, label_color=None, size=56, ic
     return o
 
 
+def localized(o, russian):
+    """A text the interface table does not hold, in both languages (LocalizedText); the scene
+    holds the English."""
+    english = next(c["text"] for c in o["components"] if c.get("type") == "Text")
+    o["components"].append({"type": "LocalizedText", "russian": russian, "english": english})
+    return o
+
+
 def call(target, method, arg=None):
     b = {"target": target, "method": method}
     if arg is not None:
@@ -348,11 +356,28 @@ def settings_children():
         button("VkButton", "Subscribe", at(0, -430, 800, 150), [], color=BLUE, size=52),
         # Words that stay the same in both languages: the art's licence, and how a desktop
         # stands in for the gestures a mouse lacks.
-        text("Credits", "Pictures: Twemoji, CC-BY 4.0", 38, at(0, 340, 1000, 60, (0.5, 0)),
-             color="#8a8273"),
-        text("Help", "Desktop: right button = a resting second finger, Ctrl + wheel = pinch, "
-             "arrow keys = tilt", 34, at(0, 270, 960, 90, (0.5, 0)), color="#8a8273"),
+        localized(text("Credits", "Pictures: Twemoji, CC-BY 4.0", 38,
+                       at(0, 340, 1000, 60, (0.5, 0)), color="#8a8273"),
+                  "Картинки: Twemoji, CC-BY 4.0"),
+        localized(text("Help", "Desktop: right click = second finger, Ctrl + wheel = pinch, "
+                       "arrows = tilt", 34, at(0, 270, 1000, 90, (0.5, 0)), color="#8a8273"),
+                  "Компьютер: правая кнопка — второй палец, Ctrl + колесо — щипок, "
+                  "стрелки — наклон"),
     ]
+
+
+# The products of the shop's rows (the store's identifiers).
+PRODUCTS = {"Pack5": "dremlo.vexlorn.5hint", "Pack10": "dremlo.vexlorn.10hint",
+            "Pack20": "dremlo.vexlorn.20hint", "Pack40": "dremlo.vexlorn.40hint",
+            "NoAds": "dremlo.vexlorn.30spec"}
+
+
+def buy_button(path, product, r=None, color=ACCENT):
+    """A button that asks the purchase service for a product; its label is the price."""
+    b = button(path.rsplit("/", 1)[1], "0.99 $", r or at(230, 0, 360, 130), [call(path, "Buy")],
+               color=color, size=50)
+    b["components"].append({"type": "PurchaseButton", "productId": product})
+    return b
 
 
 def shop_children():
@@ -364,14 +389,24 @@ def shop_children():
         rows.append(panel(name, at(0, y, 900, 170), [
             image("Icon", "bulb", at(-350, 0, 110, 110), raycast=False),
             text("Amount", amount, 64, at(-170, 0, 220, 120), color=GREEN),
-            button("BuyButton", "0.99 $", at(230, 0, 360, 130), [], color=ACCENT, size=50),
+            buy_button(f"Canvas/Shop/{name}/BuyButton", PRODUCTS[name]),
         ], active=True, color=WHITE))
     rows.append(panel("NoAds", at(0, -120, 900, 170), [
         image("Icon", "no_ads", at(-350, 0, 110, 110), raycast=False),
-        text("Amount", "+30", 64, at(-170, 0, 220, 120), color=GREEN),
-        button("BuyButton", "2.99 $", at(230, 0, 360, 130), [], color=ACCENT, size=50),
+        text("Amount", "+30", 56, at(-170, 28, 220, 80), color=GREEN),
+        localized(text("Caption", "No ads", 36, at(-170, -42, 260, 60)), "Без рекламы"),
+        buy_button("Canvas/Shop/NoAds/BuyButton", PRODUCTS["NoAds"]),
     ], active=True, color=WHITE))
-    rows.append(text("Caption", "coins", 48, at(-170, 800, 300, 70)))
+    # The player's balance heads the list: the hint picture, the count and its unit.
+    rows.append(panel("Balance", at(0, 810, 560, 120), [
+        image("Icon", "bulb", at(-190, 0, 84, 84), raycast=False),
+        {**text("Count", "3", 60, at(-70, 0, 140, 100), color=GREEN),
+         "components": [at(-70, 0, 140, 100),
+                        {"type": "Text", "text": "3", "fontSize": 60, "color": GREEN,
+                         "alignment": "center"},
+                        {"type": "HintBalance"}]},
+    ], active=True, color=WHITE, picture="pill"))
+    rows.append(text("Caption", "coins", 48, at(110, 810, 220, 100), align="left"))
     rows.append(panel("Video", at(0, -330, 900, 190), [
         text("Caption", "Per video", 48, at(-250, 0, 340, 120)),
         button("VideoButton", "View AD", at(180, 0, 480, 140), [], color=BLUE, size=44),
@@ -401,7 +436,9 @@ def daily_children():
         cell["components"].append({"type": "Button", "interactable": True,
                                    "onClick": [call("DailyBonus", "ButtonClickReceiveBonus", i)]})
         days.append(cell)
-    return days + [button("VideoButton", "View AD", at(0, -420, 600, 150), [], color=BLUE,
+    # The time left until the next day is due (DayBonTimer).
+    return days + [text("TimeLeft", "", 46, at(0, -220, 900, 80), color="#8a8273"),
+                   button("VideoButton", "View AD", at(0, -420, 600, 150), [], color=BLUE,
                           size=50)]
 
 
@@ -444,12 +481,21 @@ def service_dialogs():
         text("Amount", "+30", 64, at(-60, -10, 160, 100), color=GREEN),
         image("NoAds", "no_ads", at(150, -10, 100, 100), raycast=False),
         # The price is the bundle's buy button.
-        button("BuyButton", "", at(0, -250, 640, 160), [], color=GREEN),
+        buy_button("Canvas/SpecialOffer/Card/BuyButton", PRODUCTS["NoAds"],
+                   at(0, -250, 640, 160), color=GREEN),
         text("Price", "4.99 / 2.99 $", 60, at(0, -245, 600, 120), color=WHITE),
         button("CloseButton", "", at(380, 420, 110, 110), [call("Offer", "ButtonCloseSpecialOffer")],
                color=INK, icon="close"),
     ])
-    return [age, policy, rating, offer]
+    # The desktop's and the page's stand-in for a store's payment sheet (PurchaseConfirm).
+    confirm = dialog("PurchaseConfirm", text("Question", "", 60, at(0, 120, 800, 300)), [
+        image("Icon", "cart", at(0, 350, 150, 150), raycast=False),
+        button("BuyButton", "Buy", at(0, -150, 600, 160), [call("PurchaseQuestion", "Buy")],
+               color=GREEN),
+        button("CancelButton", "Cancel", at(0, -350, 600, 160),
+               [call("PurchaseQuestion", "Cancel")], color=BLUE),
+    ])
+    return [age, policy, rating, offer, confirm]
 
 
 def main_scene():
@@ -494,9 +540,14 @@ def main_scene():
                 "_levels": "Canvas/Map", "gameManager": "GameManager"}]},
             *service_objects(),
             {"name": "Levels", "children": [
-                {"name": "Juk", "active": False, "position": [30, 50],
-                 "components": [{"type": "SpriteRenderer", "picture": "beetle", "size": [8, 8],
-                                 "sortingOrder": 5}]}]},
+                # The beetle of the honey equation (a bug, but not a bee): draggable, and it
+                # counts in a slot like the bear.
+                {"name": "Juk", "active": False, "tag": "Player", "position": [0, -42],
+                 "components": [{"type": "SpriteRenderer", "picture": "beetle", "size": [12, 12],
+                                 "sortingOrder": 5},
+                                {"type": "BoxCollider2D", "size": [11, 11]},
+                                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                                {"type": "MovementObject"}]}]},
             canvas,
         ],
         "templates": {
@@ -558,7 +609,7 @@ TEXT_UI_SHOP = [f"Canvas/Shop/{p}/BuyButton/Label" for p in ("Pack5", "Pack10", 
                                                              "Pack40", "NoAds")] + \
     ["Canvas/SpecialOffer/Card/Price"]
 # The answer buttons inside levels (the typed-answer levels).
-ANSWER_BUTTONS = [f"Levels/{n}/Canvas/Ok/Caption" for n in (12, 44, 64)]
+ANSWER_BUTTONS = [f"Levels/{n}/Canvas/Ok/Caption" for n in (12, 30, 44, 64)]
 MUSIC = "Ôîíîâàÿ Ìóçûêà"  # the background-music object, found by this name as stored
 
 
@@ -588,7 +639,8 @@ def service_objects():
              "spriteReceiptStatus": [f"Canvas/Daily/Day{i}/Icon" for i in range(1, 8)],
              "spriteReceiptStatusFon": [f"Canvas/Daily/Day{i}" for i in range(1, 8)],
              "_lock": "lock", "_yes": "tick", "_fon": "panel_done", "_fonNo": "panel"},
-            {"type": "Updater", "dayBon": "DailyBonus"}]},
+            {"type": "Updater", "dayBon": "DailyBonus"},
+            {"type": "DayBonTimer", "textTimeLeft": "Canvas/Daily/TimeLeft"}]},
         {"name": "Offer", "components": [
             {"type": "SpecialOffer", "_panelSpecialOffer": "Canvas/SpecialOffer",
              "_buttonSpecialOffer1": "Canvas/Menu/OfferButton",
@@ -596,6 +648,11 @@ def service_objects():
              "_allLevels": "Canvas/Map", "_buttonAllDown": "Canvas/Menu/Buttons",
              "textTimer": "Canvas/Menu/OfferButton/Label"}]},
         {"name": "Store", "components": [{"type": "Store"}]},
+        {"name": "PurchaseQuestion", "components": [
+            {"type": "PurchaseConfirm", "_panel": "Canvas/PurchaseConfirm",
+             "textQuestion": "Canvas/PurchaseConfirm/Card/Question",
+             "textBuy": "Canvas/PurchaseConfirm/Card/BuyButton/Label",
+             "textCancel": "Canvas/PurchaseConfirm/Card/CancelButton/Label"}]},
         {"name": "TapSound", "components": [
             {"type": "AudioSource", "clip": "tap"},
             {"type": "TapSound", "_audioSource": "TapSound"}]},
@@ -652,10 +709,10 @@ PICTURES = {
     "play": "art/icon_play.svg", "thinking": "1f914", "map": "1f5fa", "settings": "2699",
     "cart": "1f6d2", "no_ads": "1f6ab", "gift": "1f381", "flag_ru": "1f1f7-1f1fa",
     "flag_en": "1f1ec-1f1e7", "sound_on": "1f50a", "sound_off": "1f507", "music_on": "1f3b5",
-    "music_off": "1f515", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
+    "music_off": "art/music_off.svg", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
 }
 SOUNDS = {"success": "success.wav", "failure": "failure.wav", "tap": "tap.wav",
-          "music": "music.wav"}
+          "music": "music.wav", "drop": "drop.wav", "hum": "hum.wav"}
 
 
 # What main() would write, by path; --check compares it with the files instead of writing.

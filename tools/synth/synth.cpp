@@ -1,7 +1,8 @@
-// Vexlorn's sound synthesizer: computes the game's four sounds from the note lists below and writes
+// Vexlorn's sound synthesizer: computes the game's sounds from the note lists below and writes
 // them as 16-bit mono WAV files, which every build of the game (desktop and web) can decode.
 //
-//   synth OUTDIR   writes OUTDIR/success.wav, failure.wav, tap.wav and music.wav (making OUTDIR)
+//   synth OUTDIR   writes OUTDIR/success.wav, failure.wav, tap.wav, music.wav, drop.wav,
+//                  hum.wav, click.wav and pour.wav (making OUTDIR)
 //
 // The output depends on nothing but this file, so every build gets the same sounds.
 #include <algorithm>
@@ -48,7 +49,7 @@ struct Track {
   void Add(long index, double value) {
     const long size = static_cast<long>(samples.size());
     if (loops) index = ((index % size) + size) % size;
-    if (index >= 0 && index < size) samples[index] += value;
+    if (index >= 0 && index < size) samples[static_cast<size_t>(index)] += value;
   }
 };
 
@@ -130,7 +131,8 @@ void FadeOut(Track& track, double seconds) {
   const long size = static_cast<long>(track.samples.size());
   const long count = std::lround(seconds * kRate);
   for (long i = 0; i < count && i < size; ++i) {
-    track.samples[size - 1 - i] *= Ramp(static_cast<double>(i) / kRate, seconds);
+    track.samples[static_cast<size_t>(size - 1 - i)] *=
+        Ramp(static_cast<double>(i) / kRate, seconds);
   }
 }
 
@@ -165,6 +167,65 @@ Track Tap() {
     return Ramp(t, 0.0005) * (blip + 0.3 * white * std::exp(-t / 0.0015));
   });
   Normalize(track, 0.6);
+  return track;
+}
+
+// Drop: a water drop falling into a glass, a short "plip" whose pitch rises as it rings.
+Track Drop() {
+  Track track(0.3);
+  double phase = 0;
+  Play(track, 0.0, 0.3, [&](double t) {
+    phase += kTwoPi * (700 + 1400 * (1 - std::exp(-t / 0.03))) / kRate;
+    return Ramp(t, 0.002) * std::exp(-t / 0.05) * std::sin(phase);
+  });
+  FadeOut(track, 0.05);
+  Normalize(track, 0.6);
+  return track;
+}
+
+// Hum: a fan's motor and the beat of its blades, two seconds that loop without a seam (every
+// partial completes whole cycles in the loop, and all start at a crest, where the wave is flat).
+Track Hum() {
+  Track track(2.0, true);
+  Play(track, 0.0, 2.0, [&](double t) {
+    const double motor = std::cos(kTwoPi * 100 * t) + 0.4 * std::cos(kTwoPi * 200 * t) +
+                         0.15 * std::cos(kTwoPi * 300 * t);
+    const double blades = 0.75 + 0.25 * std::cos(kTwoPi * 12 * t);
+    return motor * blades;
+  });
+  Normalize(track, 0.3);
+  return track;
+}
+
+// Click: a light switch or a key, two clicks a few milliseconds apart (the lever, then its stop).
+Track Click() {
+  Track track(0.06);
+  for (double start : {0.0, 0.018}) {
+    Play(track, start, 0.03, [&](double t) {
+      return Ramp(t, 0.0004) * std::sin(kTwoPi * 2600 * t) * std::exp(-t / 0.003);
+    });
+  }
+  Normalize(track, 0.55);
+  return track;
+}
+
+// Pour: water running into a cup, noise through a gently rising resonance with a bubbling wobble.
+Track Pour() {
+  const double seconds = 0.7;
+  Track track(seconds);
+  uint32_t noise = 777;
+  double low = 0, band = 0;
+  Play(track, 0.0, seconds, [&](double t) {
+    noise = noise * 1664525u + 1013904223u;
+    const double white = static_cast<double>(noise >> 8) / (1u << 23) - 1.0;
+    // A state-variable filter: its centre climbs as the cup fills.
+    const double hz = 500 + 500 * t / seconds + 120 * std::sin(kTwoPi * 11 * t);
+    const double f = 2 * std::sin(kTwoPi / 2 * hz / kRate);
+    low += f * band;
+    band += f * (white - low - 0.25 * band);
+    return Envelope(t, seconds - 0.2, 0.05, 0.2) * band;
+  });
+  Normalize(track, 0.5);
   return track;
 }
 
@@ -209,8 +270,9 @@ Track Music() {
   const long size = static_cast<long>(music.samples.size());
   const long delay = std::lround(0.75 * beat * kRate);
   for (long i = 0; i < size; ++i) {
-    const double m = melody.samples[i];
-    music.samples[i] += bass.samples[i] + m;
+    const size_t at = static_cast<size_t>(i);
+    const double m = melody.samples[at];
+    music.samples[at] += bass.samples[at] + m;
     music.Add(i + delay, 0.3 * m);
     music.Add(i + 2 * delay, 0.1 * m);
   }
@@ -249,9 +311,11 @@ bool WriteWav(const std::string& path, const Track& track) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr,
-                 "usage: %s OUTDIR\n  writes success.wav, failure.wav, tap.wav, music.wav\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s OUTDIR\n  writes success.wav, failure.wav, tap.wav, music.wav, drop.wav, "
+        "hum.wav, click.wav, pour.wav\n",
+        argv[0]);
     return 2;
   }
   const std::string dir = argv[1];
@@ -264,7 +328,9 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     Track (*make)();
-  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap}, {"music", Music}};
+  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap},
+                {"music", Music},     {"drop", Drop},       {"hum", Hum},
+                {"click", Click},     {"pour", Pour}};
   for (const auto& sound : sounds) {
     const std::string path = dir + "/" + sound.name + ".wav";
     if (!WriteWav(path, sound.make())) {

@@ -8,6 +8,7 @@
 // into the beginning without a jump, so the music repeats without a seam.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -91,7 +92,7 @@ std::string Judge(const std::vector<int16_t>& s, double min_seconds, double max_
       return "clips at sample " + std::to_string(i);
     }
   }
-  const double rms = std::sqrt(energy / s.size()) / 32768;
+  const double rms = std::sqrt(energy / static_cast<double>(s.size())) / 32768;
   if (peak < 3277 || rms < 0.01) {
     return "nearly silent (peak " + std::to_string(peak) + ", rms " + std::to_string(rms) + ")";
   }
@@ -106,7 +107,8 @@ std::string Judge(const std::vector<int16_t>& s, double min_seconds, double max_
   // moves from one sample to the next.
   std::vector<int> steps;
   for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-  std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+  const auto middle = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2);
+  std::nth_element(steps.begin(), middle, steps.end());
   const int usual = steps[steps.size() / 2];
   const int seam = std::abs(s.back() - s.front());
   if (seam > 2 * usual) {
@@ -131,6 +133,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", argv[1], problem.c_str());
     return 1;
   }
-  std::printf("%s: ok, %.3f s\n", argv[1], wav.samples.size() / 22050.0);
+  std::printf("%s: ok, %.3f s\n", argv[1], static_cast<double>(wav.samples.size()) / 22050.0);
   return 0;
 }

@@ -126,6 +126,8 @@ void ScenarioSession::cmdExpect(const Words& w) {
     expectAds(w);
   else if (what == "consent")
     expectConsent(w);
+  else if (what == "iap")
+    expectIap(w);
   else
     fail("unknown check \"expect " + what + "\"");
 }

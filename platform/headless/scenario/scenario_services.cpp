@@ -51,8 +51,18 @@ void ScenarioSession::cmdAds(const Words& w) {
 }
 
 void ScenarioSession::cmdIap(const Words& w) {
-  const char* form = "iap complete \"id\" | iap fail \"id\" REASON";
+  const char* form = "iap complete \"id\" | iap fail \"id\" REASON | iap ask yes|no";
   std::string what = w.size() >= 2 ? w[1].text : "";
+  if (what == "ask") {
+    bool on = false;
+    if (!usage(w, 3, 3, form)) return;
+    if (!yesNo(w[2], on)) {
+      fail("iap ask takes yes or no, not " + w[2].text);
+      return;
+    }
+    services_.purchases.asksPlayer = on;
+    return;
+  }
   if (what == "complete") {
     if (!usage(w, 3, 3, form) || !needProcess("iap complete")) return;
     if (!services_.purchases.complete(w[2].text)) {
@@ -67,7 +77,7 @@ void ScenarioSession::cmdIap(const Words& w) {
     PurchaseFailure reason;
     if (!purchaseFailureFromName(w[3].text, reason)) {
       fail("\"" + w[3].text +
-           "\" is no purchase failure (Unavailable, Cancelled, Declined, UnknownProduct, "
+           "\" is no purchase failure (Unavailable, UserCancelled, Declined, UnknownProduct, "
            "Pending, Unknown)");
       return;
     }
@@ -102,6 +112,27 @@ void ScenarioSession::expectConsent(const Words& w) {
   std::string got = it == services_.ads.consent.end() ? "none" : quote(it->second);
   if (it == services_.ads.consent.end() || it->second != w[3].text)
     expectFailed("consent " + w[2].text, quote(w[3].text), got);
+}
+
+void ScenarioSession::expectIap(const Words& w) {
+  const char* form = "expect iap asked \"id\" N | expect iap waiting N";
+  const std::string what = w.size() >= 3 ? w[2].text : "";
+  long long n;
+  if (what == "asked") {
+    if (!usage(w, 5, 5, form) || !integer(w[4], n)) return;
+    long long got = 0;
+    for (const std::string& id : services_.purchases.asked) got += id == w[3].text;
+    if (n != got)
+      expectFailed("iap asked " + quote(w[3].text), std::to_string(n), std::to_string(got));
+    return;
+  }
+  if (what == "waiting") {
+    if (!usage(w, 4, 4, form) || !integer(w[3], n)) return;
+    const auto got = static_cast<long long>(services_.purchases.unacknowledged.size());
+    if (n != got) expectFailed("iap waiting", std::to_string(n), std::to_string(got));
+    return;
+  }
+  fail(std::string("usage: ") + form);
 }
 
 void ScenarioSession::expectUrl(const Words& w) {

@@ -67,6 +67,7 @@ class ScenarioSession {
   void expectAds(const Words& w);
   void expectConsent(const Words& w);
   void expectUrl(const Words& w);
+  void expectIap(const Words& w);
 
   // Input (scenario_input.cpp).
   void cmdTap(const Words& w);

@@ -1,0 +1,3 @@
+#include "levels/slots/Trig72.h"
+
+VX_REGISTER_COMPONENT(Trig72);

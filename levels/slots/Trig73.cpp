@@ -1,0 +1,3 @@
+#include "levels/slots/Trig73.h"
+
+VX_REGISTER_COMPONENT(Trig73);
