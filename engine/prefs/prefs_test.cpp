@@ -15,6 +15,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -683,6 +684,65 @@ TEST_F(PrefsTest, ProcessesRacingOnOneStoreLoseNothing) {
   EXPECT_EQ(after.getString("padding").size(), size_t{256} << 10);
   EXPECT_TRUE(asideFiles(path_).empty());
   EXPECT_TRUE(tempFiles(path_).empty());
+}
+
+// A real store cut at every byte, random bytes, deep nesting, huge values: each either loads
+// whole or is set aside with a warning and the store starts empty; nothing in between, no crash.
+TEST_F(PrefsTest, BrokenFilesOfEveryKindStartOnDefaults) {
+  {
+    Prefs real(path_);
+    real.setInt("Level", 23);
+    real.setInt("Exit", 23);
+    real.setInt("Help", 5);
+    real.setInt("localization", 0);
+    real.setString("TimerBB", "00:41:07");
+    real.setString("LastSession1", "2026-12-24 10:00:00");
+    ASSERT_TRUE(real.flush());
+  }
+  const std::string whole = readBytes(path_);
+  std::vector<std::pair<std::string, std::string>> files;
+  for (size_t n = 0; n < whole.size(); ++n)
+    files.push_back({"cut at " + std::to_string(n), whole.substr(0, n)});
+  std::mt19937 random(20261225);
+  for (int i = 0; i < 50; ++i) {
+    std::string bytes(random() % 300, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    files.push_back({"random " + std::to_string(i), bytes});
+  }
+  files.push_back({"nested lists", R"({"version":1,"strings":{"x":)" + std::string(100000, '[') +
+                                       std::string(100000, ']') + "}}"});
+  files.push_back({"nested objects", R"({"version":1,"ints":)" + [] {
+                     std::string s;
+                     for (int i = 0; i < 100000; ++i) s += R"({"a":)";
+                     return s + "1" + std::string(100000, '}');
+                   }() + "}"});
+  files.push_back({"huge int", R"({"version":1,"ints":{"Level":1e400}})"});
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    writeBytes(path_, bytes);
+    Log::clear();
+    Prefs prefs(path_);
+    prefs.load();
+    if (prefs.hasKey("Level")) {
+      // Only the whole file (a cut that drops just the closing newline is whole too).
+      EXPECT_EQ(prefs.getInt("Level"), 23);
+      EXPECT_EQ(prefs.getString("LastSession1"), "2026-12-24 10:00:00");
+      EXPECT_TRUE(Log::lines().empty());
+      continue;
+    }
+    EXPECT_FALSE(prefs.hasKey("Exit"));
+    EXPECT_FALSE(prefs.hasKey("TimerBB"));
+    ASSERT_EQ(asideFiles(path_).size(), 1u);
+    EXPECT_EQ(readBytes(asideFiles(path_)[0]), bytes);
+    EXPECT_EQ(countLines(LogLevel::Warning, path_), 1);
+  }
+  // A huge but valid value loads.
+  writeBytes(path_, R"({"version":1,"strings":{"TimerBB":")" + std::string(8 << 20, '9') + "\"}}");
+  Prefs big(path_);
+  big.load();
+  EXPECT_EQ(big.getString("TimerBB").size(), size_t{8} << 20);
 }
 
 #ifndef __EMSCRIPTEN__
