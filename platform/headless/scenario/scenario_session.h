@@ -35,6 +35,9 @@ class ScenarioSession {
   // Ends the game if it still runs (normally, as a player closing it).
   void finish();
   ScenarioResult& result() { return result_; }
+  // For drivers that play generated lines and look at the game between them (the monkey test).
+  GameHost& host() { return host_; }
+  const std::string& prefsPath() const { return prefsFile_.path(); }
 
  private:
   using Words = std::vector<Word>;
