@@ -162,11 +162,11 @@ std::string writeAll(const PrefsFileOps& ops, int fd, const std::string& text) {
 
 // Makes the rename itself durable. The new file is already in place when this runs, and some
 // file systems refuse to sync a folder, so a failure here is not a failed flush.
-void syncFolder(const fs::path& folder) {
+void syncFolder(const PrefsFileOps& ops, const fs::path& folder) {
   const std::string name = folder.empty() ? std::string(".") : folder.string();
   const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  ops.fsync(fd);
   ::close(fd);
 }
 
@@ -462,7 +462,7 @@ bool Prefs::write(const std::string& file, const std::string& text) {
     reportFailure("cannot rename '" + temp + "' over it: " + errnoText(code));
     return false;
   }
-  syncFolder(folder);
+  syncFolder(ops_, folder);
   return true;
 }
 

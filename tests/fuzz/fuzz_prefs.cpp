@@ -28,12 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   vx::Log::clear();
 
+  // Syncing to the disk is not what is tested here, and it would take most of each run.
+  vx::PrefsFileOps ops = vx::PrefsFileOps::system();
+  ops.fsync = [](int) { return 0; };
   vx::Prefs prefs(file.string());
+  prefs.setFileOps(ops);
   prefs.load();
   // A store that loaded is written back whole and reads the same.
   prefs.setInt("fuzz", 1);
   if (!prefs.flush()) std::abort();
   vx::Prefs again(file.string());
+  again.setFileOps(ops);
   again.load();
   if (again.getInt("fuzz") != 1) std::abort();
   if (prefs.hasKey("Level") != again.hasKey("Level") ||
