@@ -135,6 +135,9 @@ class Engine {
   void frame(float unscaledDt);
   // Called at the draw step of every frame (renderer, screen capture).
   std::function<void()> onDraw;
+  // Writes the frame as drawn, the whole screen, as a 24-bit RGB PNG file (set by the host);
+  // false, with the reason, when it cannot. Unset: no screen to capture.
+  std::function<bool(const std::string& path, std::string& error)> captureScreen;
   // Called after every spawn of a copy (not for scene loads): the original and its copy.
   std::function<void(GameObject& original, GameObject& copy)> onSpawn;
   // Called for every message that reaches a live object, before its components take it

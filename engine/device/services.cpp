@@ -36,7 +36,8 @@ bool purchaseFailureFromName(const std::string& name, PurchaseFailure& out) {
   return false;
 }
 
-void NoSharing::share(const std::string& file, const std::string& subject, const std::string&) {
+void NoSharing::share(const std::string& file, const std::string&, const std::string& subject,
+                      const std::string&) {
   Log::info("nothing to share \"" + subject + "\" with: " + file);
 }
 

@@ -10,8 +10,9 @@ namespace vx {
 class ShareService {
  public:
   virtual ~ShareService() = default;
-  // Offers a file (a screenshot in the device's cache folder) with a subject and a text.
-  virtual void share(const std::string& file, const std::string& subject,
+  // Offers a file (a screenshot in the device's cache folder) of a type ("image/png") with a
+  // subject and a text.
+  virtual void share(const std::string& file, const std::string& type, const std::string& subject,
                      const std::string& text) = 0;
 };
 
@@ -26,7 +27,8 @@ class LinkService {
 // Nothing to share with, nowhere to open: each ask leaves a log line.
 class NoSharing : public ShareService {
  public:
-  void share(const std::string& file, const std::string& subject, const std::string& text) override;
+  void share(const std::string& file, const std::string& type, const std::string& subject,
+             const std::string& text) override;
 };
 class NoLinks : public LinkService {
  public:

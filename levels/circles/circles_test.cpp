@@ -28,7 +28,9 @@ struct CirclesScene {
     });
     s.frame();
   }
-  static vx::Vec3 at(int k) { return {-35.0f + 5 * k, static_cast<float>(10 * (k % 3)), 0}; }
+  static vx::Vec3 at(int k) {
+    return {-35.0f + 5.0f * static_cast<float>(k), static_cast<float>(10 * (k % 3)), 0};
+  }
   void tap(int k) { s.tap(at(k)); }
   std::vector<int> litOnes() const {
     std::vector<int> out;

@@ -17,7 +17,7 @@ namespace {
 constexpr vx::Vec3 kAway{0, -45, 0};
 
 vx::Vec3 slotAt(int n) {
-  return {-30.0f + 20 * (n - 1), 20, 0};
+  return {-30.0f + 20.0f * static_cast<float>(n - 1), 20, 0};
 }
 
 struct FrameScene {

@@ -2,14 +2,10 @@
 // failure marker at the finger. The level goes on.
 #pragma once
 
-#include "engine/core/component.h"
+#include "levels/shared/ForbiddenEntry.h"
 
-class MoveMolot : public vx::Component {
+class MoveMolot : public ForbiddenEntry {
   VX_COMPONENT(MoveMolot)
  public:
-  vx::ObjRef _prefabFalse;
-
-  void fields(vx::FieldVisitor& f) override { f("_prefabFalse", _prefabFalse); }
-  void check(vx::ComponentCheck& c) const override;
-  void onTriggerEnter2D(vx::Collider2D& other) override;
+  MoveMolot() : ForbiddenEntry({"1", "2", "3", "4", "5", "7"}) {}
 };

@@ -20,7 +20,7 @@ constexpr vx::Vec3 kTarget{0, -15, 2};
 constexpr vx::Vec3 kAway{0, 45, 0};
 
 vx::Vec3 windowAt(int k) {
-  return {-12.0f + 12 * k, 5, 0};
+  return {-12.0f + 12.0f * static_cast<float>(k), 5, 0};
 }
 
 struct SlotScene {

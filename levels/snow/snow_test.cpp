@@ -140,8 +140,10 @@ std::ostream& operator<<(std::ostream& os, const Pour& c) {
 
 class SnowPourOnce : public ::testing::TestWithParam<Pour> {};
 
-// The overlap is reported at every physics step and for every collider while the removal waits
-// for the end of the frame: the drop still counts once.
+// The overlap lasts several physics steps of a frame, and two colliders of the drop may overlap
+// the glass, while the drop's removal waits for the end of the frame: it still counts once.
+// (Two guards hold this: the engine sends nothing to an object waiting for removal, and the
+// drop latches at its first count.)
 TEST_P(SnowPourOnce, OneDropRaisesTheWaterOnce) {
   const Pour& c = GetParam();
   SnowWater w;

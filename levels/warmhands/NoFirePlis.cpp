@@ -1,18 +1,3 @@
 #include "levels/warmhands/NoFirePlis.h"
 
-#include "engine/core/object.h"
-#include "engine/physics/collider2d.h"
-#include "levels/common/content_checks.h"
-#include "levels/common/pointer_world.h"
-
 VX_REGISTER_COMPONENT(NoFirePlis);
-
-void NoFirePlis::check(vx::ComponentCheck& c) const {
-  levels::requireTemplate(c, *this, "_prefabFalse", _prefabFalse);
-}
-
-void NoFirePlis::onTriggerEnter2D(vx::Collider2D& other) {
-  const std::string& tag = other.gameObject().tag();
-  if (tag == "Mittens" || tag == "Battery" || tag == "Fire")
-    levels::spawnAtPointer(*this, _prefabFalse);
-}

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -72,7 +73,11 @@ std::string HeadlessDevice::cacheDir() {
     std::filesystem::create_directories(dir, ec);
     cacheDir_ = dir.string();
   }
-  return cacheDir_;
+  if (!cacheReadOnly) return cacheDir_;
+  auto blocked = std::filesystem::path(cacheDir_) / "read-only";
+  std::error_code ec;
+  if (!std::filesystem::exists(blocked, ec)) std::ofstream(blocked).put('\n');
+  return (blocked / "cache").string();
 }
 
 void HeadlessDevice::resetRecords() {

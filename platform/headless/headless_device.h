@@ -33,6 +33,9 @@ class HeadlessDevice : public Device {
 
   std::string language = "en";
   Vec2 screen{1080, 2340};
+  // A cache folder that nothing can be written into (a file stands where a folder would be, which
+  // stops any user, the superuser too).
+  bool cacheReadOnly = false;
   int vibrations = 0;
 
   // Days since 1970-01-01 for a civil date, and back (proleptic Gregorian).

@@ -5,6 +5,8 @@ namespace vx {
 void RecordingAds::initialize(const std::string& key, const std::vector<std::string>& k) {
   appKey = key;
   kinds = k;
+  if (!started_) consentAtInit = consent;
+  started_ = true;
   ask("init");
 }
 
@@ -30,6 +32,8 @@ bool RecordingAds::closeVideo() {
 void RecordingAds::reset() {
   asked_.clear();
   consent.clear();
+  consentAtInit.clear();
+  started_ = false;
   appKey.clear();
   kinds.clear();
   paused = false;

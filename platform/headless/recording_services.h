@@ -19,7 +19,8 @@ class RecordingAds : public AdService {
   void initialize(const std::string& appKey, const std::vector<std::string>& kinds) override;
   void loadBanner() override { ask("banner"); }
   void removeBanner() override { ask("banner-removed"); }
-  bool rewardedVideoAvailable() override { return videoAvailable; }
+  // Like a real service: nothing is available or ready before the start.
+  bool rewardedVideoAvailable() override { return videoAvailable && started_; }
   void showRewardedVideo() override {
     ask("video-show");
     videoOnScreen_ = true;
@@ -28,7 +29,7 @@ class RecordingAds : public AdService {
     rewarded_ = std::move(h);
   }
   void loadInterstitial() override { ask("interstitial-load"); }
-  bool interstitialReady() override { return interstitialReady_; }
+  bool interstitialReady() override { return interstitialReady_ && started_; }
   void showInterstitial() override { ask("interstitial-show"); }
   void applicationPaused(bool p) override { paused = p; }
   void setConsent(const std::string& key, const std::string& value) override {
@@ -49,7 +50,8 @@ class RecordingAds : public AdService {
 
   std::string appKey;
   std::vector<std::string> kinds;
-  std::map<std::string, std::string> consent;  // the last value sent for each key
+  std::map<std::string, std::string> consent;        // the last value sent for each key
+  std::map<std::string, std::string> consentAtInit;  // what had been sent when init was asked
   bool paused = false;
 
   void reset();
@@ -59,6 +61,7 @@ class RecordingAds : public AdService {
   std::map<std::string, int> asked_;
   bool interstitialReady_ = false;
   bool videoOnScreen_ = false;
+  bool started_ = false;
   std::function<void(const std::string&)> rewarded_;
 };
 
@@ -99,11 +102,11 @@ class RecordingPurchases : public PurchaseService {
 class RecordingSharing : public ShareService {
  public:
   struct Share {
-    std::string file, subject, text;
+    std::string file, type, subject, text;
   };
-  void share(const std::string& file, const std::string& subject,
+  void share(const std::string& file, const std::string& type, const std::string& subject,
              const std::string& text) override {
-    shares.push_back({file, subject, text});
+    shares.push_back({file, type, subject, text});
   }
   std::vector<Share> shares;
 };

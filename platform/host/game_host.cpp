@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/device/device.h"
+#include "platform/headless/scenario/screenshot.h"
 
 namespace vx {
 
@@ -16,6 +17,10 @@ GameHost::GameHost(Device& device, AudioOut& audio, const Services& services)
   engine_->setDevice(&device_);
   engine_->setAudio(&audio_);
   engine_->setServices(services_);
+  Engine* engine = engine_.get();
+  engine_->captureScreen = [engine](const std::string& path, std::string& error) {
+    return captureScreenshot(*engine, path, error);
+  };
 }
 
 GameHost::~GameHost() {

@@ -24,7 +24,7 @@ TEST(Services, TheHostHandsTheBackendsProvidersToTheGame) {
   Engine& e = host.engine();
   e.ads().loadBanner();
   e.purchases().purchase("pack");
-  e.sharing().share("a.png", "subject", "text");
+  e.sharing().share("a.png", "image/png", "subject", "text");
   e.links().openUrl("https://example.org/");
   EXPECT_EQ(rec.ads.asked("banner"), 1);
   EXPECT_EQ(rec.purchases.asked, std::vector<std::string>{"pack"});

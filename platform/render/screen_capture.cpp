@@ -1,7 +1,9 @@
 #include "platform/render/screen_capture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include <SDL2/SDL.h>
@@ -87,6 +89,32 @@ void setScreenRenderer(const Engine* engine, SceneRenderer* renderer) {
     screenRenderers()[engine] = renderer;
   else
     screenRenderers().erase(engine);
+}
+
+bool readPngInfo(const std::string& path, PngInfo& info, std::string& error) {
+  // The header says how the pixels are stored (IHDR: bit depth 8, colour type 2 is RGB); the
+  // decoder says whether the file is whole.
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[26] = {};
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) {
+    error = in.is_open() ? "too short for a PNG" : "no such file";
+    return false;
+  }
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(kSignature, kSignature + 8, head) || !std::equal(head + 12, head + 16, "IHDR")) {
+    error = "not a PNG";
+    return false;
+  }
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) {
+    error = std::string("does not decode: ") + IMG_GetError();
+    return false;
+  }
+  info.width = s->w;
+  info.height = s->h;
+  SDL_FreeSurface(s);
+  info.rgb = head[24] == 8 && head[25] == 2;
+  return true;
 }
 
 bool captureScreenshot(Engine& engine, const std::string& path, std::string& error) {

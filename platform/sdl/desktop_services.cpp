@@ -19,9 +19,12 @@ void DesktopLinks::openUrl(const std::string& url) {
 #endif
 }
 
-void DesktopSharing::share(const std::string& file, const std::string& subject,
-                           const std::string&) {
-  Log::info("share \"" + subject + "\": " + file);
+void DesktopSharing::share(const std::string& file, const std::string& type,
+                           const std::string& subject, const std::string& text) {
+  Log::info("share \"" + subject + "\" (" + type + "): " + file);
+  if (SDL_SetClipboardText(text.c_str()) != 0)
+    Log::warning(std::string("the share's message is not on the clipboard: ") + SDL_GetError());
+  panel_.show(text, file);
 }
 
 }  // namespace vx

@@ -25,6 +25,7 @@
 #include "platform/host/sdl_input.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screen_capture.h"
+#include "platform/render/service_overlay.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/sdl_device.h"
 
@@ -131,6 +132,7 @@ class WindowGame {
   std::unique_ptr<GameHost> host_;
   std::unique_ptr<SdlInput> input_;
   SDL_Sensor* sensor_ = nullptr;
+  Vec2 screenPx_{1, 1}, pixelsPerPoint_{1, 1};
   bool quit_ = false;
   bool textInput_ = false;
   bool drawn_ = false;  // the last frame was drawn (not idle)
@@ -185,11 +187,14 @@ void WindowGame::updateScreen() {
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(renderer_, &dw, &dh);
   float w = static_cast<float>(dw), h = static_cast<float>(dh);
-  input_->setScreen(
-      {w, h}, {w / static_cast<float>(std::max(ww, 1)), h / static_cast<float>(std::max(wh, 1))});
+  screenPx_ = {w, h};
+  pixelsPerPoint_ = {w / static_cast<float>(std::max(ww, 1)),
+                     h / static_cast<float>(std::max(wh, 1))};
+  input_->setScreen(screenPx_, pixelsPerPoint_);
 }
 
 void WindowGame::handle(const SDL_Event& e) {
+  if (services_.local.takes(e, screenPx_, pixelsPerPoint_)) return;
   if (input_->handle(e, now())) return;
   switch (e.type) {
     case SDL_QUIT:
@@ -293,8 +298,13 @@ int WindowGame::run() {
   engine.onDraw = [this, &engine] {
     scene_->setShake(device_->shakeOffset(SDL_GetTicks64() / 1000.0));
     // An idle screen is left as it is: no drawing, no present.
-    drawn_ = redraw_ || options_.drawEveryFrame || scene_->frameChanged(engine);
-    if (drawn_) scene_->draw(engine);
+    drawn_ = services_.local.takeChanged() || redraw_ || options_.drawEveryFrame ||
+             scene_->frameChanged(engine);
+    if (drawn_) {
+      scene_->draw(engine);
+      drawServiceOverlay(renderer_, scene_->texts(), services_.local.network,
+                         &services_.local.sharePanel, screenPx_);
+    }
     redraw_ = false;
   };
   setScreenRenderer(&engine, scene_.get());
@@ -327,6 +337,7 @@ int WindowGame::run() {
     last = frameStart;
     readTiltKeys(dt);
     input_->update(frameStart);
+    services_.local.update(dt);
     host_->frame(dt);
     followTextFocus();
     if (drawn_) SDL_RenderPresent(renderer_);

@@ -45,6 +45,9 @@ class WebApp {
   GameHost& host() { return *host_; }
   KeyboardBridge& keyboard() { return keyboard_; }
   FrameStats& stats() { return stats_; }
+  // The advert and share stand-ins (the browser tests read where their buttons are).
+  LocalServices& localServices() { return services_.local; }
+  Vec2 screenSize() { return device_.screenSize(); }
   // Device pixels per CSS pixel of the canvas.
   float pixelRatio() const { return pixelRatio_; }
   bool running() const { return host_ && host_->running(); }

@@ -172,6 +172,22 @@ EMSCRIPTEN_KEEPALIVE const char* vx_web_pref(const char* key) {
   return give(j.dump());
 }
 
+// The advert stand-ins: {"screen": "none" | "interstitial" | "video", "banner", "videoLeft",
+// "closeIn" (seconds), "close": {"x", "y"} (the close button's centre, CSS pixels)}.
+EMSCRIPTEN_KEEPALIVE const char* vx_web_ads() {
+  WebApp& app = WebApp::instance();
+  const vx::LocalAds& ads = app.localServices().network;
+  const char* screens[] = {"none", "interstitial", "video"};
+  Vec2 close = vx::LocalAds::closeRect(app.screenSize()).center();
+  nlohmann::json j{
+      {"screen", screens[static_cast<int>(ads.screen())]},
+      {"banner", ads.bannerShown()},
+      {"videoLeft", ads.videoLeft()},
+      {"closeIn", ads.closeIn()},
+      {"close", {{"x", close.x / app.pixelRatio()}, {"y", close.y / app.pixelRatio()}}}};
+  return give(j.dump());
+}
+
 EMSCRIPTEN_KEEPALIVE const char* vx_web_frame_stats() {
   return give(WebApp::instance().stats().json());
 }

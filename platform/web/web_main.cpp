@@ -28,6 +28,7 @@
 #include "platform/render/asset_paths.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screen_capture.h"
+#include "platform/render/service_overlay.h"
 #include "platform/web/web_app.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_keyboard.h"
@@ -113,7 +114,11 @@ bool WebApp::open() {
   Engine& engine = host_->engine();
   input_ = std::make_unique<SdlInput>(engine.input());
   input_->setScreen(device_.screenSize(), {pixelRatio_, pixelRatio_});
-  engine.onDraw = [this] { scene_->draw(host_->engine()); };
+  engine.onDraw = [this] {
+    scene_->draw(host_->engine());
+    drawServiceOverlay(renderer_, scene_->texts(), services_.local.network, nullptr,
+                       device_.screenSize());
+  };
   setScreenRenderer(&engine, scene_.get());
   return true;
 }
@@ -146,6 +151,7 @@ void WebApp::readEvents(double nowSeconds) {
   while (SDL_PollEvent(&e)) {
     // Fingers (the browser's touch identifiers, the same while a finger is down), the mouse,
     // the wheel: the same translation as the window's.
+    if (services_.local.takes(e, device_.screenSize(), {pixelRatio_, pixelRatio_})) continue;
     if (input_->handle(e, nowSeconds)) continue;
     switch (e.type) {
       case SDL_WINDOWEVENT:
@@ -181,6 +187,7 @@ void WebApp::frame() {
   lastFrameMs_ = now;
   readEvents(now / 1000.0);
   input_->update(now / 1000.0);
+  services_.local.update(static_cast<float>(dt));
   host_->frame(static_cast<float>(dt));
   SDL_RenderPresent(renderer_);
   keyboard_.afterFrame();

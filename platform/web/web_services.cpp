@@ -16,10 +16,14 @@ void WebLinks::openUrl(const std::string& url) {
   EM_ASM({ Module.vexlornPage.openUrl(UTF8ToString($0)); }, url.c_str());
 }
 
-void WebSharing::share(const std::string& file, const std::string& subject,
+void WebSharing::share(const std::string& file, const std::string& type, const std::string& subject,
                        const std::string& text) {
-  EM_ASM({ Module.vexlornPage.share(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)); },
-         file.c_str(), subject.c_str(), text.c_str());
+  EM_ASM(
+      {
+        Module.vexlornPage.share(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2),
+                                 UTF8ToString($3));
+      },
+      file.c_str(), type.c_str(), subject.c_str(), text.c_str());
 }
 
 }  // namespace vx

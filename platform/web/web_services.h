@@ -1,7 +1,7 @@
 // The service providers of the browser page: addresses open in a new tab (window.open, without
 // the opener); a share goes through the browser's share sheet where it can share files, else
-// the picture is downloaded; no adverts; purchases are confirmed by the player and cost nothing
-// (LocalPurchases).
+// the picture is downloaded; adverts are the local stand-ins (platform/host/local_services.h);
+// purchases are confirmed by the player and cost nothing (LocalPurchases).
 #pragma once
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/device/services.h"
 #include "engine/device/sharing.h"
 #include "platform/host/local_purchases.h"
+#include "platform/host/local_services.h"
 
 namespace vx {
 
@@ -21,15 +22,16 @@ class WebLinks : public LinkService {
 
 class WebSharing : public ShareService {
  public:
-  void share(const std::string& file, const std::string& subject, const std::string& text) override;
+  void share(const std::string& file, const std::string& type, const std::string& subject,
+             const std::string& text) override;
 };
 
 struct WebServices {
-  NoAds ads;
+  LocalServices local;
   LocalPurchases purchases;
   WebSharing sharing;
   WebLinks links;
-  Services services() { return {&ads, &purchases, &sharing, &links}; }
+  Services services() { return {&local.ads, &purchases, &sharing, &links}; }
 };
 
 }  // namespace vx

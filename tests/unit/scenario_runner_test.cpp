@@ -94,7 +94,7 @@ class ScenarioProbe : public Component {
       ads.loadInterstitial();
     engine().purchases().purchase("probe.pack");
     engine().links().openUrl("https://example.org/probe");
-    engine().sharing().share("shot.png", "Probe", "a text");
+    engine().sharing().share("shot.png", "image/png", "Probe", "a text");
   }
 
   void start() override {

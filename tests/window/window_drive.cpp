@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
     vx::Prefs prefs(prefsPath);  // three levels solved, the third one last played
     prefs.setInt("Level", 3);
     prefs.setInt("Exit", 3);
+    prefs.setInt("firstEntry", 1);  // the first-start notice was closed long ago
     if (!prefs.flush()) return fail("cannot write " + prefsPath);
   }
 

@@ -64,7 +64,7 @@ def image(name, picture, r, color="#ffffff", raycast=True, children=None, extra_
 
 
 def button(name, label, r, on_click, color=ACCENT, label_color=None, size=56, icon=None,
-           active=True):
+           active=True, extra=None):
     """A rounded button ("button": drawn in nine parts, its face over a soft shadow): an icon, a
     label, or an icon at the left of its label. Labels are white, dark on a white button."""
     w, h = r["sizeDelta"] if r["anchorMin"] == r["anchorMax"] else (400, 150)
@@ -89,7 +89,7 @@ def button(name, label, r, on_click, color=ACCENT, label_color=None, size=56, ic
     elif label:
         children.append(text("Label", label, size, rect((0, 0), (1, 1), (0, lift), (-30, 0)),
                              color=label_color))
-    o = image(name, "button", r, color=color, children=children,
+    o = image(name, "button", r, color=color, children=children + (extra or []),
               extra_components=[{"type": "Button", "interactable": True, "onClick": on_click}])
     if not active:
         o["active"] = False
@@ -135,6 +135,7 @@ def dialog(name, title_obj, body_children, active=False):
 
 
 T = "Canvas/GameView"
+TWO_TIPS = "êíîïêà +2 çà âèäåî"  # the two-hint video button, found by this name as stored
 TR = "SceneTransitions"
 GM = "GameManager"
 
@@ -155,7 +156,15 @@ def game_view():
         ], active=True, color=CREAM, picture="pill"),
         button("DailyButton", "", at(-330, -100, 120, 120, (1, 1)), [call(TR, "ActiveDaily")],
                color=ACCENT, icon="gift"),
+        # Shares a screenshot of the level with a friend who might help.
+        button("ShareButton", "", at(-480, -100, 120, 120, (1, 1)),
+               [call("Sharing", "ShareButtonClick")], color=BLUE, icon="share"),
     ], active=True)
+    # The two-hint video button: ActiveViewAds brings it up for ten seconds every ninety; it
+    # hides itself when no video can be shown. Its name is the one the ad script looks for.
+    two_tips = button(TWO_TIPS, "+2", at(-170, -440, 280, 130, (1, 1)), [], color=GREEN,
+                      size=56, icon="video", active=False)
+    two_tips["components"].append({"type": "AdButtonInitializer", "rewardType": 0})
     bar_y = 140
     bottom = panel("BottomBar", rect((0, 0), (1, 0), (0, 0), (0, 290), (0.5, 0)), [
         button("MenuButton", "", at(-390, bar_y, 180, 180, (0.5, 0)), [call(TR, "ActiveMenu")],
@@ -172,7 +181,8 @@ def game_view():
     # Shown by HelpTips while the player has no hints.
     shop = button("ShopButton", "Go to store", at(0, -420, 600, 120, (0.5, 1)),
                   [call(TR, "ActiveShop")], size=44, active=False)
-    all_levels = panel("AllLevels", full(), [top, bottom, shop], active=True, toggle=True)
+    all_levels = panel("AllLevels", full(), [top, bottom, shop, two_tips], active=True,
+                       toggle=True)
 
     tips = dialog("PanelToolTips", text("Title", "Hint", 72, at(0, 380, 800, 120), color=ACCENT), [
         text("HintText", "", 56, at(0, 40, 780, 520)),
@@ -191,6 +201,9 @@ def game_view():
                [call(GM, "ActiveAndDisablePanelAfterAds", False)], color=INK, icon="close"),
     ])
     skip["children"][0]["children"][2]["components"].append({"type": "ButtAdsNext"})
+    # A video pays the two hints a skip costs.
+    skip["children"][0]["children"][3]["components"].append({"type": "AdButtonInitializer1",
+                                                              "rewardType": 0})
     after = dialog("PanelAfterLevel", text("Title", "Congratulations!", 80, at(0, 380, 800, 120),
                                            color=GREEN), [
         image("Star", "sparkles", at(0, 170, 220, 220), raycast=False),
@@ -328,6 +341,7 @@ def simple_screen(name, title, back, children=()):
 
 
 S = "Canvas/Settings"
+FIRST = "Canvas/FirstStart"
 
 
 def switch(name, icon, target, method, y, x):
@@ -343,17 +357,30 @@ def settings_children():
     eu = button("EuButton", "", at(130, 350, 220, 160), [call(S + "/EuButton", "ClickButton")],
                 color="#ffffff", icon="flag_en")
     eu["components"].append({"type": "EU", "localizationManager": "Localization"})
+    # The rate button opens the rating prompt; its icon turns into the star once rated.
+    rate = button("RateButton", "Rate the game", at(0, 110, 800, 150),
+                  [call("Canvas/Rating", "Show")], color=ACCENT, size=52, icon="rate")
+    privacy = button("PrivacyButton", "Privacy policy", at(0, -250, 800, 150),
+                     [call(S + "/PrivacyButton", "PrivacyPolicy")], color=BLUE, size=52)
+    privacy["components"].append({"type": "ButtonPolice"})
     return [
         image("SwitchCard", "panel", at(0, 485, 900, 540), raycast=False),
         switch("SoundButton", "sound_on", "Switches", "ButtonSwitchSound", 620, -260),
         switch("MusicButton", "music_on", "Switches", "SwitchMusicOnOff", 620, 0),
         switch("VibrationButton", "vibration_on", "Switches", "ButtonSwitchVibration", 620, 260),
         ru, eu,
-        button("RateButton", "Rate the game", at(0, 110, 800, 150), [], color=ACCENT, size=52),
-        button("ShareButton", "Share with friends", at(0, -70, 800, 150), [], color=ACCENT,
-               size=52),
-        button("PrivacyButton", "Privacy policy", at(0, -250, 800, 150), [], color=BLUE, size=52),
-        button("VkButton", "Subscribe", at(0, -430, 800, 150), [], color=BLUE, size=52),
+        rate,
+        button("ShareButton", "Share with friends", at(0, -70, 800, 150),
+               [call("Sharing", "ShareButtonClick")], color=ACCENT, size=52, icon="share"),
+        privacy,
+        button("VkButton", "Subscribe", at(0, -430, 800, 150), [call("VkPage", "ClickButtonVK")],
+               color=BLUE, size=52, icon="bulb"),
+        # The restricted-advertising switch: its mark (no personalised adverts) shows while the
+        # player is treated as a child.
+        button("AdsToggle", "Personalized advertising", at(0, -610, 800, 150),
+               [call("Consent", "ButtonCondition")], color=WHITE, size=46, icon="ads_on",
+               extra=[image("Mark", "no_ads", rect((0, 0.5), (0, 0.5), (150 * 0.55, 5),
+                                                   (110, 110)), raycast=False)]),
         # Words that stay the same in both languages: the art's licence, and how a desktop
         # stands in for the gestures a mouse lacks.
         localized(text("Credits", "Pictures: Twemoji, CC-BY 4.0", 38,
@@ -377,6 +404,14 @@ def buy_button(path, product, r=None, color=ACCENT):
     b = button(path.rsplit("/", 1)[1], "0.99 $", r or at(230, 0, 360, 130), [call(path, "Buy")],
                color=color, size=50)
     b["components"].append({"type": "PurchaseButton", "productId": product})
+    return b
+
+
+def video_button(r, size, kind):
+    """A button that shows a rewarded video for one hint; it binds itself to the ad service and
+    hides when no video can be shown."""
+    b = button("VideoButton", "View AD", r, [], color=BLUE, size=size, icon="video")
+    b["components"].append({"type": kind, "rewardType": 1})
     return b
 
 
@@ -409,7 +444,7 @@ def shop_children():
     rows.append(text("Caption", "coins", 48, at(110, 810, 220, 100), align="left"))
     rows.append(panel("Video", at(0, -330, 900, 190), [
         text("Caption", "Per video", 48, at(-250, 0, 340, 120)),
-        button("VideoButton", "View AD", at(180, 0, 480, 140), [], color=BLUE, size=44),
+        video_button(at(180, 0, 480, 140), 44, "AdButtonInitializer"),
     ], active=True))
     return rows
 
@@ -438,8 +473,7 @@ def daily_children():
         days.append(cell)
     # The time left until the next day is due (DayBonTimer).
     return days + [text("TimeLeft", "", 46, at(0, -220, 900, 80), color="#8a8273"),
-                   button("VideoButton", "View AD", at(0, -420, 600, 150), [], color=BLUE,
-                          size=50)]
+                   video_button(at(0, -420, 600, 150), 50, "AdButtonInitializer2")]
 
 
 def daily():
@@ -458,20 +492,28 @@ def service_dialogs():
     their words are here; their scripts show and wire them."""
     age = dialog("AgeGate", text("Question", "Are you over 13 years old?", 64,
                                  at(0, 250, 800, 300)), [
-        button("YesButton", "Yes", at(-200, -250, 340, 160), [], color=GREEN),
-        button("NoButton", "No", at(200, -250, 340, 160), [], color=BLUE),
+        button("YesButton", "Yes", at(-200, -250, 340, 160), [call("Consent", "ButtonAge", True)],
+               color=GREEN),
+        button("NoButton", "No", at(200, -250, 340, 160), [call("Consent", "ButtonAge", False)],
+               color=BLUE),
     ])
+    link = button("PolicyLink", "Privacy Policy", at(0, 60, 760, 140),
+                  [call(FIRST + "/Policy/Card/PolicyLink", "PrivacyPolicy")], color=BLUE, size=48)
+    link["components"].append({"type": "ButtonPolice"})
     policy = dialog("Policy", text("Message", "By continuing to play, you agree to our", 52,
-                                   at(0, 320, 800, 200)), [
-        button("PolicyLink", "Privacy Policy", at(0, 120, 760, 140), [], color=BLUE, size=48),
-        text("AdsToggle", "Personalized advertising", 48, at(0, -70, 760, 120)),
-        button("ProceedButton", "Proceed", at(0, -330, 460, 160), [], color=GREEN),
+                                   at(0, 280, 800, 200)), [
+        link,
+        button("ProceedButton", "Proceed", at(0, -330, 460, 160),
+               [call("Consent", "ButtonClosePolicyPanel")], color=GREEN),
     ])
+    # The first-start panels, over everything until the notice is closed.
+    first = panel("FirstStart", full(), [age, policy], active=True)
     rating = dialog("Rating", text("Message", "Please rate the game!", 64,
                                    at(0, 250, 800, 300)), [
-        button("RateButton", "Rate", at(0, -250, 460, 160), [], color=GREEN),
-        button("CloseButton", "", at(380, 420, 110, 110), [call("Canvas/Rating", "Hide")],
-               color=INK, icon="close"),
+        button("RateButton", "Rate", at(0, -250, 460, 160),
+               [call("Rating", "ClickPlayMarketButton")], color=GREEN, icon="star"),
+        button("CloseButton", "", at(380, 420, 110, 110),
+               [call("Rating", "ClickPlayMarketClose")], color=INK, icon="close"),
     ])
     offer = dialog("SpecialOffer", text("Title", "Special offer", 68, at(0, 380, 800, 120),
                                         color=ACCENT), [
@@ -495,7 +537,7 @@ def service_dialogs():
         button("CancelButton", "Cancel", at(0, -350, 600, 160),
                [call("PurchaseQuestion", "Cancel")], color=BLUE),
     ])
-    return [age, policy, rating, offer, confirm]
+    return [rating, offer, confirm, first]
 
 
 def main_scene():
@@ -516,6 +558,8 @@ def main_scene():
             {"name": "Main Camera", "position": [0, 0, -10],
              "components": [{"type": "Camera", "orthographicSize": 80, "minWidth": 74,
                              "background": CREAM}]},
+            # The ad service starts before anything asks it for an advert.
+            {"name": "Reward", "tag": "ads", "components": [{"type": "GoogleMobileAdsDemoScript"}]},
             {"name": "GameManager", "components": [{
                 "type": "GameManager",
                 "KvadratLVL": map_buttons, "levels": levels,
@@ -597,13 +641,13 @@ TEXT_UI = [
     "Canvas/Shop/Video/Caption",                             # 26 Per video
     "Canvas/SpecialOffer/Card/Title",                        # 27 Special offer
     "Canvas/Daily/Title",                                    # 28 Daily bonus
-    "Canvas/AgeGate/Card/YesButton/Label",                   # 29 Yes
-    "Canvas/AgeGate/Card/NoButton/Label",                    # 30 No
-    "Canvas/AgeGate/Card/Question",                          # 31 Are you over 13?
-    "Canvas/Policy/Card/Message",                            # 32 By continuing to play...
-    "Canvas/Policy/Card/PolicyLink/Label",                   # 33 Privacy Policy
-    "Canvas/Policy/Card/ProceedButton/Label",                # 34 Proceed
-    "Canvas/Policy/Card/AdsToggle",                          # 35 Personalized advertising
+    FIRST + "/AgeGate/Card/YesButton/Label",                 # 29 Yes
+    FIRST + "/AgeGate/Card/NoButton/Label",                  # 30 No
+    FIRST + "/AgeGate/Card/Question",                        # 31 Are you over 13?
+    FIRST + "/Policy/Card/Message",                          # 32 By continuing to play...
+    FIRST + "/Policy/Card/PolicyLink/Label",                 # 33 Privacy Policy
+    FIRST + "/Policy/Card/ProceedButton/Label",                # 34 Proceed
+    S + "/AdsToggle/Label",                                  # 35 Personalized advertising
 ]
 TEXT_UI_SHOP = [f"Canvas/Shop/{p}/BuyButton/Label" for p in ("Pack5", "Pack10", "Pack20",
                                                              "Pack40", "NoAds")] + \
@@ -653,6 +697,17 @@ def service_objects():
              "textQuestion": "Canvas/PurchaseConfirm/Card/Question",
              "textBuy": "Canvas/PurchaseConfirm/Card/BuyButton/Label",
              "textCancel": "Canvas/PurchaseConfirm/Card/CancelButton/Label"}]},
+        {"name": "AdsTimer", "components": [
+            {"type": "ActiveViewAds", "plusTwoTipsForAds": T + "/AllLevels/" + TWO_TIPS}]},
+        {"name": "Consent", "components": [
+            {"type": "AgeAndPolicy", "_panelAge": FIRST + "/AgeGate",
+             "_panelPolicy": FIRST + "/Policy", "_panelAgePolicy": FIRST,
+             "imageSprite": S + "/AdsToggle/Mark"}]},
+        {"name": "Rating", "components": [
+            {"type": "AppEvalution", "levelX": "Canvas/Rating", "star": "star",
+             "starImage": S + "/RateButton/Icon"}]},
+        {"name": "VkPage", "components": [{"type": "VK", "button": S + "/VkButton"}]},
+        {"name": "Sharing", "components": [{"type": "ShareButton"}]},
         {"name": "TapSound", "components": [
             {"type": "AudioSource", "clip": "tap"},
             {"type": "TapSound", "_audioSource": "TapSound"}]},
@@ -710,6 +765,7 @@ PICTURES = {
     "cart": "1f6d2", "no_ads": "1f6ab", "gift": "1f381", "flag_ru": "1f1f7-1f1fa",
     "flag_en": "1f1ec-1f1e7", "sound_on": "1f50a", "sound_off": "1f507", "music_on": "1f3b5",
     "music_off": "art/music_off.svg", "vibration_on": "1f4f3", "vibration_off": "1f4f4",
+    "share": "1f4e4", "video": "1f3ac", "star": "2b50", "rate": "1f4dd", "ads_on": "1f4fa",
 }
 SOUNDS = {"success": "success.wav", "failure": "failure.wav", "tap": "tap.wav",
           "music": "music.wav", "drop": "drop.wav", "hum": "hum.wav"}

@@ -2,7 +2,7 @@
 // them as 16-bit mono WAV files, which every build of the game (desktop and web) can decode.
 //
 //   synth OUTDIR   writes OUTDIR/success.wav, failure.wav, tap.wav, music.wav, drop.wav,
-//                  hum.wav, click.wav and pour.wav (making OUTDIR)
+//                  hum.wav, click.wav, pour.wav, shatter.wav and spin.wav (making OUTDIR)
 //
 // The output depends on nothing but this file, so every build gets the same sounds.
 #include <algorithm>
@@ -229,6 +229,47 @@ Track Pour() {
   return track;
 }
 
+// Shatter: a pane of glass breaking, a bright crack of noise and then the shards tinkling down,
+// small high bells at scattered times and pitches.
+Track Shatter() {
+  Track track(0.9);
+  uint32_t noise = 4242;
+  Play(track, 0.0, 0.12, [&](double t) {
+    noise = noise * 1664525u + 1013904223u;
+    const double white = static_cast<double>(noise >> 8) / (1u << 23) - 1.0;
+    return Ramp(t, 0.0008) * white * std::exp(-t / 0.025);
+  });
+  const double shards[][3] = {{0.02, 3520, 0.5},  {0.05, 4186, 0.4}, {0.09, 2960, 0.45},
+                              {0.14, 3951, 0.3},  {0.2, 3322, 0.3},  {0.27, 4699, 0.22},
+                              {0.35, 3136, 0.18}, {0.44, 4435, 0.12}};
+  for (const auto& shard : shards) Bell(track, shard[0], shard[1], shard[2], 0.025);
+  FadeOut(track, 0.2);
+  Normalize(track, 0.6);
+  return track;
+}
+
+// Spin: the reels of a slot machine whirring, ratchet clicks that come fast and slow down over
+// the spin's length, with the last three a little louder as the reels stop.
+Track Spin() {
+  const double seconds = 2.9;
+  Track track(seconds);
+  double at = 0, gap = 0.035;
+  while (at < 2.6) {
+    Play(track, at, 0.02, [&](double t) {
+      return 0.5 * Ramp(t, 0.0004) * std::sin(kTwoPi * 1900 * t) * std::exp(-t / 0.002);
+    });
+    at += gap;
+    gap *= 1.018;
+  }
+  for (double stop : {2.65, 2.75, 2.85}) {
+    Play(track, stop, 0.04, [&](double t) {
+      return Ramp(t, 0.0005) * std::sin(kTwoPi * 900 * t) * std::exp(-t / 0.006);
+    });
+  }
+  Normalize(track, 0.5);
+  return track;
+}
+
 // The background music: eight calm bars at 80 beats a minute (24 s), pad chords, a plucked bass on
 // beats one and three, and a piano melody with a soft echo. The last bar leads back into the first.
 struct Note {
@@ -314,7 +355,7 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "usage: %s OUTDIR\n  writes success.wav, failure.wav, tap.wav, music.wav, drop.wav, "
-        "hum.wav, click.wav, pour.wav\n",
+        "hum.wav, click.wav, pour.wav, shatter.wav, spin.wav\n",
         argv[0]);
     return 2;
   }
@@ -328,9 +369,9 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     Track (*make)();
-  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap},
-                {"music", Music},     {"drop", Drop},       {"hum", Hum},
-                {"click", Click},     {"pour", Pour}};
+  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap},     {"music", Music},
+                {"drop", Drop},       {"hum", Hum},         {"click", Click}, {"pour", Pour},
+                {"shatter", Shatter}, {"spin", Spin}};
   for (const auto& sound : sounds) {
     const std::string path = dir + "/" + sound.name + ".wav";
     if (!WriteWav(path, sound.make())) {

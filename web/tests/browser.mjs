@@ -99,6 +99,18 @@ export class Fingers {
   }
 }
 
+// A first start asks the player's age and shows the terms notice over everything: answered "yes"
+// and closed with taps, as a player does.
+export async function passFirstStart(page, fingers) {
+  for (const path of ["Canvas/FirstStart/AgeGate/Card/YesButton",
+    "Canvas/FirstStart/Policy/Card/ProceedButton"]) {
+    await until(page, (p) => Module.vexlornPage.test.point(p).live === true, path, 5000);
+    const p = await point(page, path);
+    await fingers.tap(p.x, p.y);
+  }
+  await until(page, () => Module.vexlornPage.test.pref("firstEntry") === 1, undefined, 5000);
+}
+
 export function sleep(ms) {
   return new Promise((ok) => setTimeout(ok, ms));
 }

@@ -30,10 +30,12 @@ after(async () => {
 });
 
 // A fresh phone with the game open; `store` (ints) is the progress it had from an earlier game.
-async function freshGame(store) {
+// The game was started on it before (its first-start notice closed) unless `firstStart`.
+async function freshGame(store, { firstStart = false } = {}) {
   const context = await phone(browser);
   const page = await context.newPage();
   await openGame(page, url);
+  if (!firstStart) store = { firstEntry: 1, ...store };
   if (store) {
     await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
       JSON.stringify({ version: 1, ints: store }));
@@ -296,4 +298,53 @@ describe("the game in a phone's browser", () => {
     noErrors(page);
     await context.close();
   });
+});
+
+describe("the age question and the advert stand-ins in a phone's browser", () => {
+  const hints = "Canvas/GameView/AllLevels/TopBar/Tips/Count";
+  const ads = (page) => page.evaluate(() => Module.vexlornPage.test.ads());
+
+  test("a first start asks the age, then a video pays one hint at its end and none closed early",
+    async () => {
+      const { context, page, fingers } = await freshGame(null, { firstStart: true });
+      await waitForLive(page, "Canvas/FirstStart/AgeGate");
+      await page.screenshot({ path: join(shots, "age-question.png") });
+      await tapObject(page, fingers, "Canvas/FirstStart/AgeGate/Card/YesButton");
+      await waitForLive(page, "Canvas/FirstStart/Policy");
+      assert.equal(await pref(page, "Condition"), 0);
+      await tapObject(page, fingers, "Canvas/FirstStart/Policy/Card/ProceedButton");
+      await waitForPref(page, "firstEntry", 1);
+      // The banner strip comes 3 s after the start.
+      await until(page, () => Module.vexlornPage.test.ads().banner === true);
+      await page.screenshot({ path: join(shots, "banner.png") });
+
+      await tapObject(page, fingers, "Canvas/GameView/AllLevels/BottomBar/MenuButton");
+      await waitForLive(page, "Canvas/Menu/Buttons/ShopButton");
+      await tapObject(page, fingers, "Canvas/Menu/Buttons/ShopButton");
+      await waitForLive(page, "Canvas/Shop/Video/VideoButton");
+      assert.equal((await point(page, hints)).text, "3");
+      await tapObject(page, fingers, "Canvas/Shop/Video/VideoButton");
+      await until(page, () => Module.vexlornPage.test.ads().screen === "video");
+      await sleep(1200);
+      await page.screenshot({ path: join(shots, "rewarded-video.png") });
+      // Presses on the advert do not reach the game.
+      await fingers.tap(195, 600);
+      assert.equal((await ads(page)).screen, "video");
+      await until(page, () => Module.vexlornPage.test.ads().screen === "none", null, 10000);
+      await waitForPref(page, "Help", 4);
+      assert.equal((await point(page, hints)).text, "4");
+
+      // Closed early: nothing paid, now or later.
+      await waitForLive(page, "Canvas/Shop/Video/VideoButton");
+      await tapObject(page, fingers, "Canvas/Shop/Video/VideoButton");
+      await until(page, () => Module.vexlornPage.test.ads().screen === "video");
+      const { close } = await ads(page);
+      await fingers.tap(close.x, close.y);
+      await until(page, () => Module.vexlornPage.test.ads().screen === "none");
+      await sleep(6000);
+      assert.equal(await pref(page, "Help"), 4);
+      assert.equal((await point(page, hints)).text, "4");
+      noErrors(page);
+      await context.close();
+    });
 });

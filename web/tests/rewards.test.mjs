@@ -8,7 +8,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import {
-  Fingers, dist, launch, openGame, phone, point, pref, serve, shots, sleep, until,
+  Fingers, dist, launch, openGame, passFirstStart, phone, point, pref, serve, shots, sleep, until,
 } from "./browser.mjs";
 
 let server, browser, url;
@@ -42,6 +42,7 @@ describe("rewards in a phone's browser", () => {
     const page = await context.newPage();
     await openGame(page, url);
     const fingers = await Fingers.of(page);
+    await passFirstStart(page, fingers);
     await tapWhenLive(page, fingers, "Canvas/GameView/AllLevels/TopBar/DailyButton");
     await until(page, () => Module.vexlornPage.test.point("Canvas/Daily/Day1/ClaimButton").live);
     await tapWhenLive(page, fingers, "Canvas/Daily/Day1");
@@ -59,6 +60,7 @@ describe("rewards in a phone's browser", () => {
     const page = await context.newPage();
     await openGame(page, url);
     const fingers = await Fingers.of(page);
+    await passFirstStart(page, fingers);
     await tapWhenLive(page, fingers, "Canvas/GameView/AllLevels/BottomBar/MenuButton");
     await tapWhenLive(page, fingers, "Canvas/Menu/Buttons/ShopButton");
     await tapWhenLive(page, fingers, "Canvas/Shop/Pack20/BuyButton");

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "platform/headless/scenario/field_reader.h"
 #include "platform/headless/scenario/scenario_session.h"
+#include "platform/headless/scenario/screenshot.h"
 
 namespace vx {
 
@@ -126,6 +127,12 @@ void ScenarioSession::cmdExpect(const Words& w) {
     expectAds(w);
   else if (what == "consent")
     expectConsent(w);
+  else if (what == "share")
+    expectShare(w);
+  else if (what == "shares")
+    expectShares(w);
+  else if (what == "png")
+    expectPng(w);
   else if (what == "iap")
     expectIap(w);
   else
@@ -511,6 +518,25 @@ void ScenarioSession::expectFile(const Words& w) {
   if (p.is_relative()) p = std::filesystem::path(device_.cacheDir()) / p;
   std::error_code ec;
   if (!std::filesystem::exists(p, ec)) expectFailed("file", p.string(), "no such file");
+}
+
+void ScenarioSession::expectPng(const Words& w) {
+  if (!usage(w, 5, 5, "expect png PATH W H")) return;
+  std::filesystem::path p(w[2].text);
+  if (p.is_relative()) p = std::filesystem::path(device_.cacheDir()) / p;
+  long long width, height;
+  if (!integer(w[3], width) || !integer(w[4], height)) return;
+  std::string want = w[3].text + " x " + w[4].text + " RGB";
+  PngInfo info;
+  std::string error;
+  if (!readPngInfo(p.string(), info, error)) {
+    expectFailed("png " + p.string(), want, error);
+    return;
+  }
+  std::string got = std::to_string(info.width) + " x " + std::to_string(info.height) +
+                    (info.rgb ? " RGB" : " not 24-bit RGB");
+  if (info.width != width || info.height != height || !info.rgb)
+    expectFailed("png " + p.string(), want, got);
 }
 
 void ScenarioSession::expectSound(const Words& w) {

@@ -1,6 +1,7 @@
 // The service commands: what the headless providers answer (a video available, an interstitial
 // ready, an advert finished or closed, a purchase completed or failed) and the checks of what the
 // game asked of them.
+#include <filesystem>
 #include <set>
 
 #include "engine/core/log.h"
@@ -107,11 +108,44 @@ void ScenarioSession::expectAds(const Words& w) {
 }
 
 void ScenarioSession::expectConsent(const Words& w) {
-  if (!usage(w, 4, 4, "expect consent KEY \"value\"")) return;
-  auto it = services_.ads.consent.find(w[2].text);
-  std::string got = it == services_.ads.consent.end() ? "none" : quote(it->second);
-  if (it == services_.ads.consent.end() || it->second != w[3].text)
-    expectFailed("consent " + w[2].text, quote(w[3].text), got);
+  const char* form = "expect consent KEY \"value\" [at-init]";
+  if (!usage(w, 4, 5, form)) return;
+  bool atInit = w.size() == 5;
+  if (atInit && (w[4].quoted || w[4].text != "at-init")) {
+    fail(std::string("usage: ") + form);
+    return;
+  }
+  // at-init: the value the service held when the game started it (none: sent later or never).
+  const auto& values = atInit ? services_.ads.consentAtInit : services_.ads.consent;
+  auto it = values.find(w[2].text);
+  std::string got = it == values.end() ? "none" : quote(it->second);
+  if (it == values.end() || it->second != w[3].text)
+    expectFailed("consent " + w[2].text + (atInit ? " at init" : ""), quote(w[3].text), got);
+}
+
+void ScenarioSession::expectShare(const Words& w) {
+  if (!usage(w, 5, 6, "expect share \"file\" \"type\" \"subject\" [\"text\"]")) return;
+  const auto& shares = services_.sharing.shares;
+  if (shares.empty()) {
+    expectFailed("share", quote(w[2].text), "nothing shared");
+    return;
+  }
+  const auto& s = shares.back();
+  // The file by its name (it lies in the device's cache folder, a different one each run).
+  std::string name = std::filesystem::path(s.file).filename().string();
+  if (name != w[2].text) expectFailed("shared file", quote(w[2].text), quote(name));
+  if (s.type != w[3].text) expectFailed("shared type", quote(w[3].text), quote(s.type));
+  if (s.subject != w[4].text) expectFailed("shared subject", quote(w[4].text), quote(s.subject));
+  if (w.size() == 6 && s.text != w[5].text)
+    expectFailed("shared text", quote(w[5].text), quote(s.text));
+}
+
+void ScenarioSession::expectShares(const Words& w) {
+  if (!usage(w, 3, 3, "expect shares N")) return;
+  long long n;
+  if (!integer(w[2], n)) return;
+  long long got = static_cast<long long>(services_.sharing.shares.size());
+  if (n != got) expectFailed("shares", std::to_string(n), std::to_string(got));
 }
 
 void ScenarioSession::expectIap(const Words& w) {

@@ -71,6 +71,13 @@ ScenarioSession::ScenarioSession(std::string name, const std::string& contentDir
       tempDir_(prefsPath.empty() ? makeTempDir() : std::string()),
       prefsFile_(prefsPath.empty() ? (fs::path(tempDir_) / "prefs.json").string() : prefsPath) {
   result_.name = name_;
+  // The phone has run the game before: its first-start notice is closed, so a scenario meets the
+  // game's screens, not the age question (a first-start scenario clears the store or deletes
+  // "firstEntry").
+  if (prefsPath.empty()) {
+    std::string error;
+    if (!prefsFile_.setInt("firstEntry", 1, error)) contentError_ = error;
+  }
   ContentIssues issues;
   if (contentDir.empty()) {
     contentError_ = "no content folder (give --content DIR)";
@@ -315,7 +322,16 @@ void ScenarioSession::cmdDevice(const Words& w) {
     screen_ = {static_cast<float>(width), static_cast<float>(height)};
     return;
   }
-  fail("usage: device language CODE | device screen W H");
+  if (w.size() >= 2 && w[1].text == "cache") {
+    if (!usage(w, 3, 3, "device cache writable|read-only")) return;
+    if (w[2].text != "writable" && w[2].text != "read-only") {
+      fail("device cache takes writable or read-only, not " + w[2].text);
+      return;
+    }
+    device_.cacheReadOnly = w[2].text == "read-only";
+    return;
+  }
+  fail("usage: device language CODE | device screen W H | device cache writable|read-only");
 }
 
 void ScenarioSession::cmdClock(const Words& w) {

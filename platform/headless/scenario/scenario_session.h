@@ -110,6 +110,9 @@ class ScenarioSession {
   void expectLog(const Words& w, bool present);
   void expectTransform(const Words& w);
   void expectFile(const Words& w);
+  void expectPng(const Words& w);
+  void expectShare(const Words& w);
+  void expectShares(const Words& w);
   void expectSound(const Words& w);
 
   // Time.

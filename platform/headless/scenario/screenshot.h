@@ -12,4 +12,12 @@ class Engine;
 // in `error`, when it cannot.
 bool captureScreenshot(Engine& engine, const std::string& path, std::string& error);
 
+// What a PNG file holds, decoded: its size and whether its pixels are 24-bit RGB (8 bits a
+// channel, no alpha, no palette). False, with the reason, when it is no PNG that decodes.
+struct PngInfo {
+  int width = 0, height = 0;
+  bool rgb = false;
+};
+bool readPngInfo(const std::string& path, PngInfo& info, std::string& error);
+
 }  // namespace vx

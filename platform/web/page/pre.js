@@ -255,7 +255,7 @@ Module.vexlornPage = (function () {
       URL.revokeObjectURL(a.href);
     }, 10000);
   }
-  function share(path, subject, text) {
+  function share(path, type, subject, text) {
     var bytes;
     try {
       bytes = FS.readFile(path);
@@ -264,8 +264,8 @@ Module.vexlornPage = (function () {
       return;
     }
     var name = path.split("/").pop() || "vexlorn.png";
-    var blob = new Blob([bytes], { type: "image/png" });
-    var file = typeof File === "function" ? new File([blob], name, { type: "image/png" }) : null;
+    var blob = new Blob([bytes], { type: type });
+    var file = typeof File === "function" ? new File([blob], name, { type: type }) : null;
     var data = { files: file ? [file] : [], title: subject, text: text };
     if (file && navigator.share && navigator.canShare && navigator.canShare(data)) {
       navigator.share(data).catch(function (err) {
@@ -333,6 +333,9 @@ Module.vexlornPage = (function () {
       },
       pref: function (key) {
         return JSON.parse(ccall("vx_web_pref", "string", ["string"], [key]));
+      },
+      ads: function () {
+        return JSON.parse(UTF8ToString(_vx_web_ads()));
       },
       frameStats: function () {
         return JSON.parse(UTF8ToString(_vx_web_frame_stats()));

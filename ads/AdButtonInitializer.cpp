@@ -1,0 +1,3 @@
+#include "ads/AdButtonInitializer.h"
+
+VX_REGISTER_COMPONENT(AdButtonInitializer);

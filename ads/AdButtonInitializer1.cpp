@@ -1,0 +1,3 @@
+#include "ads/AdButtonInitializer1.h"
+
+VX_REGISTER_COMPONENT(AdButtonInitializer1);

@@ -1,0 +1,3 @@
+#include "ads/AdButtonInitializer2.h"
+
+VX_REGISTER_COMPONENT(AdButtonInitializer2);

@@ -1,0 +1,12 @@
+// A rewarded-video button that checks once a second whether a video can be shown, and hides
+// itself when none can (the behaviour: ads/AdButton.h).
+#pragma once
+
+#include "ads/AdButton.h"
+
+class AdButtonInitializer2 : public AdButton {
+  VX_COMPONENT(AdButtonInitializer2)
+ public:
+  using RewardType = AdButton::RewardType;
+  AdButtonInitializer2() : AdButton(Kind::Checking) {}
+};

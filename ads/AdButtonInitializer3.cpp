@@ -1,0 +1,3 @@
+#include "ads/AdButtonInitializer3.h"
+
+VX_REGISTER_COMPONENT(AdButtonInitializer3);

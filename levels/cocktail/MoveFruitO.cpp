@@ -1,0 +1,3 @@
+#include "levels/cocktail/MoveFruitO.h"
+
+VX_REGISTER_COMPONENT(MoveFruitO);
