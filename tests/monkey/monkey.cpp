@@ -209,7 +209,8 @@ int runLevel(const Options& o, const std::string& content, unsigned long long se
   // Now and then a first start, with the age question and the consent in the way.
   if (run.below(8) != 0) ok = ok && run.play("prefs set firstEntry 1");
   ok = ok && run.play("start");
-  std::string problem = ok ? brokenInvariant(run) : "the runner refused a line";
+  std::string problem = ok ? brokenInvariant(run)
+                           : "the runner refused a line: " + run.session().result().failures.back();
   for (long long e = 0; problem.empty() && e < events; ++e) {
     if (!playEvent(run)) {
       problem = "the runner refused a line: " + run.session().result().failures.back();
