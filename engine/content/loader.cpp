@@ -714,8 +714,7 @@ void JsonSetter::visit(const char* n, std::vector<Binding>& v) {
       else if (a->is_number()) {
         bad(f, "the argument is out of range: " + describe(*a));
         continue;
-      }
-      else if (a->is_string())
+      } else if (a->is_string())
         v[i].arg = MethodArg::ofString(a->get<std::string>());
       else
         bad(f, "an argument is a bool, number or string");
