@@ -118,6 +118,17 @@ def main():
                 print(f.read()[:400])
             break
     took = time.monotonic() - started
+    if not failures and os.path.exists(store):
+        # The last store, read by the game itself: no word about it.
+        check = os.path.join(folder, "check.scn")
+        with open(check, "w") as f:
+            f.write('start\nexpect static GameManager.level %d\n'
+                    'expect no-log warning "prefs:"\nexpect no-log error "prefs:"\n' % level)
+        done = subprocess.run([args.game, "--headless", "--scenario", check, "--prefs", store],
+                              capture_output=True, text=True, check=False)
+        if done.returncode != 0:
+            failures += 1
+            print("kill_store: the game does not read the last store cleanly:\n" + done.stdout)
     shutil.rmtree(folder, ignore_errors=True)
     print("kill_store: %d rounds in %.1f s, %d with new progress saved before the kill, %s"
           % (rnd, took, advanced, "FAILED" if failures else "every store whole"))
