@@ -77,6 +77,8 @@ class LevelScene {
   void frames(int n, float dt = kFrame) {
     for (int i = 0; i < n; ++i) e.frame(dt);
   }
+  // Whole frames of 1/60 s, as many as make `t` seconds.
+  void seconds(float t) { frames(static_cast<int>(t * 60 + 0.5f)); }
   // The mouse, one frame per step.
   void press(vx::Vec3 w) { e.input().mouseDown(screen(w)), frame(); }
   void moveTo(vx::Vec3 w) { e.input().mouseMove(screen(w)), frame(); }
