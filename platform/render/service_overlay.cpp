@@ -59,8 +59,8 @@ void drawAdvert(const Painter& p, const LocalAds& ads) {
   p.fill({0, 0, w, h}, video ? 0x16324f : 0x3a1f4d);
   // The marking: nobody may take this for the game.
   p.fill({0, 0, w, u * 12}, 0xffc83d);
-  p.text(video ? "AD  ·  REWARDED VIDEO" : "ADVERTISEMENT", u * 4.5f, {w * 0.42f, u * 6},
-         0, 0x202020);
+  p.text(video ? "AD  ·  REWARDED VIDEO" : "ADVERTISEMENT", u * 4.5f, {w * 0.42f, u * 6}, 0,
+         0x202020);
   p.text(video ? "A rewarded video would play here" : "A full-screen advert would show here", u * 6,
          {w * 0.5f, h * 0.36f}, w * 0.85f, 0xffffff);
   p.text("local stand-in, no network", u * 4, {w * 0.5f, h * 0.36f + u * 12}, w * 0.85f, 0xc8c8d8);
