@@ -11,9 +11,11 @@
 #include "engine/physics/collider2d.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "platform/headless/scenario/scenario_target.h"
 #include "platform/web/web_app.h"
 
 namespace {
@@ -123,6 +125,33 @@ EMSCRIPTEN_KEEPALIVE const char* vx_web_point(const char* path) {
     return give(nlohmann::json{{"error", std::string("no object ") + (path ? path : "")}}.dump());
   nlohmann::json j = pointJson(app, *o);
   if (!j.contains("x")) j["error"] = "no camera shows " + o->path();
+  return give(j.dump());
+}
+
+// A scenario's target ("Levels/7/Apple", "GameManager._panelAfterLevel/#0",
+// "@GameSceneTransitions.ActiveMenu()", "12.5,-3") read as the scenario runner reads it: {"x", "y"
+// (CSS pixels of the page), "path" and "live" for an object, "button": "none" | "live" | "not live"
+// | "not interactable", "field": whether it has a text field}, or {"error": ...}.
+EMSCRIPTEN_KEEPALIVE const char* vx_web_target(const char* text) {
+  WebApp& app = WebApp::instance();
+  if (!app.running()) return give(R"({"error":"the game is not running"})");
+  vx::TargetFinder finder(app.host().engine());
+  vx::Target target;
+  vx::Vec2 p;
+  std::string error;
+  if (!finder.find(text ? text : "", target, error) || !finder.screenPoint(target, p, error))
+    return give(nlohmann::json{{"error", error}}.dump());
+  nlohmann::json j{{"x", p.x / app.pixelRatio()}, {"y", p.y / app.pixelRatio()}};
+  if (GameObject* o = target.object) {
+    j["path"] = o->path();
+    j["live"] = o->live();
+    j["field"] = o->getComponent<vx::InputField>() != nullptr;
+    const vx::Button* b = o->getComponent<vx::Button>();
+    j["button"] = !b                          ? "none"
+                  : !b->isActiveAndEnabled() ? "not live"
+                  : !b->isInteractable()     ? "not interactable"
+                                             : "live";
+  }
   return give(j.dump());
 }
 

@@ -1,0 +1,382 @@
+// A scenario file (docs/scenarios.md) played in the browser build as a phone plays it: the store
+// written before the page loads, touches through Chromium's debugging protocol at the targets'
+// screen points (read by the page's own copy of the scenario runner's target reader), the tilt
+// through the page's devicemotion path, typing into the on-screen keyboard's hidden input, and
+// real time for waits. Only `expect pref` is checked here; the other checks are the headless
+// runner's (they read state the page does not show).
+import { mkdirSync, readFileSync } from "node:fs";
+import { basename, join } from "node:path";
+
+import {
+  Fingers, frames, holdTilt, openGame, openWithStore, phone, sleep, until,
+} from "./browser.mjs";
+
+// The headless phone's screen width in pixels: pinch distances are written in its pixels.
+const SCENARIO_SCREEN_WIDTH = 1080;
+const FRAME = 1 / 60;
+
+// One line's words, as the runner splits them: strings in double quotes (with \" and \\), `#`
+// outside quotes starts a comment; a quote inside a word (@Hints.Show("a b")) stays in the word.
+export function splitWords(line) {
+  const words = [];
+  let i = 0;
+  const n = line.length;
+  const space = (c) => c === " " || c === "\t" || c === "\r" || c === "\n";
+  while (i < n) {
+    while (i < n && space(line[i])) i++;
+    if (i >= n || line[i] === "#") break;
+    let text = "";
+    let quoted = false;
+    if (line[i] === '"') {
+      quoted = true;
+      i++;
+      let closed = false;
+      while (i < n) {
+        const c = line[i++];
+        if (c === '"') {
+          closed = true;
+          break;
+        }
+        if (c === "\\") {
+          const e = line[i++];
+          if (e !== '"' && e !== "\\") throw new Error(`unknown escape \\${e} in a string`);
+          text += e;
+        } else {
+          text += c;
+        }
+      }
+      if (!closed) throw new Error("a string is not closed");
+    } else {
+      while (i < n && !space(line[i])) {
+        const c = line[i++];
+        text += c;
+        if (c !== '"') continue;
+        while (i < n) {
+          const d = line[i++];
+          text += d;
+          if (d === "\\" && i < n) text += line[i++];
+          else if (d === '"') break;
+        }
+      }
+    }
+    words.push({ text, quoted });
+  }
+  return words;
+}
+
+// "1.5", "500ms", "1m30s" in seconds.
+export function duration(text) {
+  if (/^\d+(\.\d+)?$|^\d*\.\d+$/.test(text)) return Number(text);
+  const scale = { ms: 0.001, s: 1, m: 60, h: 3600, d: 86400 };
+  let total = 0;
+  const rest = text.replace(/(\d+(?:\.\d+)?)(ms|s|m|h|d)/g, (_, v, unit) => {
+    total += Number(v) * scale[unit];
+    return "";
+  });
+  if (rest !== "" || text === "") throw new Error(`not a duration: ${text}`);
+  return total;
+}
+
+export function parseScenario(file) {
+  return readFileSync(file, "utf8").split("\n")
+    .map((line, i) => ({ line: i + 1, words: splitWords(line) }))
+    .filter((c) => c.words.length > 0);
+}
+
+// The pointer's touch id and the fingers' (touch N is id 10 + N): distinct, as a phone gives them.
+const POINTER = 1;
+const fingerId = (n) => 10 + n;
+
+export class BrowserReplay {
+  // `shotsDir`: where `screenshot` lines write (none taken when not given: a screenshot stalls
+  // the page for a moment, which timed levels notice).
+  constructor(browser, url, { shotsDir = null } = {}) {
+    this.browser = browser;
+    this.url = url;
+    this.shotsDir = shotsDir;
+    this.store = { version: 1, ints: { firstEntry: 1 }, strings: {} };
+    this.language = "en";
+    this.context = null;
+    this.page = null;
+    this.fingers = null;
+    this.down = new Map(); // touch id -> {x, y}
+    this.pointerHeld = false;
+    this.tilt = null;
+    this.failures = [];
+    this.skipped = 0;
+    this.checked = 0;
+    this.errors = [];
+  }
+
+  fail(line, message) {
+    this.failures.push(`${line}: ${message}`);
+  }
+
+  async close() {
+    if (this.page) this.collectErrors();
+    await this.context?.close();
+    this.context = this.page = null;
+  }
+
+  collectErrors() {
+    const program = this.page.vxLog.filter((l) => /\berror\b/i.test(l));
+    this.errors.push(...this.page.vxErrors, ...program);
+  }
+
+  async play(file) {
+    for (const { line, words } of parseScenario(file)) {
+      try {
+        await this.step(line, words);
+      } catch (err) {
+        this.fail(line, `${words.map((w) => w.text).join(" ")}: ${err.message.split("\n")[0]}`);
+        if (!this.page || this.page.isClosed()) break;
+      }
+    }
+    return this;
+  }
+
+  // The store as the game last flushed it, while a game runs (a `start` kills the process: what
+  // it did not flush is lost, as on the headless phone).
+  async storeFromPage() {
+    if (!this.page) return;
+    const text = await this.page.evaluate(() => Module.vexlornPage.test.readStore());
+    if (text === null) return;
+    const doc = JSON.parse(text);
+    this.store = { version: 1, ints: doc.ints ?? {}, strings: doc.strings ?? {} };
+  }
+
+  needGame() {
+    if (!this.page) throw new Error("no game is running (start first)");
+  }
+
+  async target(text) {
+    this.needGame();
+    const t = await this.page.evaluate((s) => Module.vexlornPage.test.target(s), text);
+    if (t.error) throw new Error(t.error);
+    return t;
+  }
+
+  // Touches: every event carries all the points down after it.
+  points() {
+    return [...this.down].map(([id, p]) => ({ id, x: p.x, y: p.y }));
+  }
+  async touchDown(id, p) {
+    this.down.set(id, p);
+    await this.fingers.down(this.points());
+  }
+  async touchMove(id, p) {
+    this.down.set(id, p);
+    await this.fingers.move(this.points());
+  }
+  async touchUp(id) {
+    this.down.delete(id);
+    await this.fingers.send("touchEnd", this.points());
+  }
+  async touchCancel(id) {
+    this.down.delete(id);
+    await this.fingers.send("touchCancel", this.points());
+  }
+
+  async tapAt(p) {
+    await this.touchDown(POINTER, p);
+    await frames(this.page);
+    await this.touchUp(POINTER);
+    await frames(this.page);
+  }
+
+  async start() {
+    await this.storeFromPage();
+    await this.close();
+    this.down.clear();
+    this.pointerHeld = false;
+    const locale = { en: "en-US", ru: "ru-RU", uk: "uk-UA", be: "be-BY", de: "de-DE" }[this.language]
+      ?? this.language;
+    this.context = await phone(this.browser, { locale });
+    this.page = await this.context.newPage();
+    await openWithStore(this.page, this.url, this.store);
+    this.fingers = await Fingers.of(this.page);
+    if (this.tilt) await holdTilt(this.page, ...this.tilt);
+  }
+
+  // The hidden input behind the on-screen keyboard, focused by a tap on the field.
+  async focusField(target) {
+    const t = await this.target(target);
+    if (!t.field) throw new Error(`${t.path} has no InputField`);
+    if (!t.live) throw new Error(`${t.path} is not live`);
+    await this.tapAt(t);
+    await until(this.page, () => document.activeElement?.id === "vx-keyboard", undefined, 3000);
+  }
+  async eraseField() {
+    await this.page.evaluate(() => document.getElementById("vx-keyboard").select());
+    await this.page.keyboard.press("Backspace");
+  }
+
+  async step(line, words) {
+    const w = words.map((x) => x.text);
+    const page = this.page;
+    switch (w[0]) {
+      case "prefs": {
+        await this.storeFromPage();
+        const { ints, strings } = this.store;
+        if (w[1] === "clear") {
+          this.store = { version: 1, ints: {}, strings: {} };
+        } else if (w[1] === "delete") {
+          delete ints[w[2]];
+          delete strings[w[2]];
+        } else if (w[1] === "set" && words[3].quoted) {
+          delete ints[w[2]];
+          strings[w[2]] = w[3];
+        } else if (w[1] === "set") {
+          delete strings[w[2]];
+          ints[w[2]] = Number.parseInt(w[3], 10);
+        } else {
+          throw new Error("not replayed in the browser");
+        }
+        return;
+      }
+      case "device":
+        if (w[1] === "language") this.language = w[2];
+        else throw new Error("only the language is replayed in the browser");
+        return;
+      case "start":
+        return this.start();
+      case "wait":
+        this.needGame();
+        return sleep(duration(w[1]) * 1000);
+      case "frames":
+        this.needGame();
+        return frames(page, Number(w[1]));
+      case "tap":
+        return this.tapAt(await this.target(w[1]));
+      case "press": {
+        if (this.pointerHeld) throw new Error("the pointer is already pressed");
+        const p = await this.target(w[1]);
+        this.pointerHeld = true;
+        await this.touchDown(POINTER, p);
+        return frames(page);
+      }
+      case "move": {
+        const p = await this.target(w[1]);
+        // A move with nothing pressed is a mouse over the screen: a phone has no such thing.
+        if (!this.pointerHeld) return frames(page);
+        await this.touchMove(POINTER, p);
+        return frames(page);
+      }
+      case "release":
+        if (!this.pointerHeld) throw new Error("the pointer is not pressed");
+        this.pointerHeld = false;
+        await this.touchUp(POINTER);
+        return frames(page);
+      case "hold": {
+        const p = await this.target(w[1]);
+        await this.touchDown(POINTER, p);
+        await frames(page);
+        await sleep(Math.max(0, duration(w[2]) - FRAME) * 1000);
+        await this.touchUp(POINTER);
+        return frames(page);
+      }
+      case "drag": {
+        const from = await this.target(w[1]);
+        const to = await this.target(w[2]);
+        const seconds = w[3] ? duration(w[3]) : 0.3;
+        await this.touchDown(POINTER, from);
+        await frames(page);
+        const steps = Math.max(1, Math.round(seconds / FRAME));
+        for (let i = 1; i <= steps; i++) {
+          const k = i / steps;
+          await this.touchMove(POINTER, { x: from.x + (to.x - from.x) * k, y: from.y + (to.y - from.y) * k });
+          await frames(page);
+        }
+        await this.touchUp(POINTER);
+        return frames(page);
+      }
+      case "touch": {
+        const id = fingerId(Number(w[1]));
+        if (w[2] === "down" || w[2] === "move") {
+          const p = await this.target(w[3]);
+          if (w[2] === "down") await this.touchDown(id, p);
+          else await this.touchMove(id, p);
+        } else if (w[2] === "up") {
+          await this.touchUp(id);
+        } else if (w[2] === "cancel") {
+          await this.touchCancel(id);
+        } else {
+          throw new Error("usage: touch ID down T | move T | up | cancel");
+        }
+        return frames(page);
+      }
+      case "pinch": {
+        const c = await this.target(w[1]);
+        const cssPerPixel = (await page.evaluate(() => innerWidth)) / SCENARIO_SCREEN_WIDTH;
+        const fromApart = Number(w[2]) * cssPerPixel, toApart = Number(w[3]) * cssPerPixel;
+        const seconds = w[4] ? duration(w[4]) : 0.5;
+        const at = (apart) => [{ x: c.x - apart / 2, y: c.y }, { x: c.x + apart / 2, y: c.y }];
+        const [a, b] = [fingerId(0), fingerId(1)];
+        let [pa, pb] = at(fromApart);
+        this.down.set(a, pa);
+        await this.touchDown(b, pb);
+        await frames(page);
+        const steps = Math.max(1, Math.round(seconds / FRAME));
+        for (let i = 1; i <= steps; i++) {
+          [pa, pb] = at(fromApart + (toApart - fromApart) * i / steps);
+          this.down.set(a, pa);
+          await this.touchMove(b, pb);
+          await frames(page);
+        }
+        this.down.delete(a);
+        await this.touchUp(b);
+        return frames(page);
+      }
+      case "tilt":
+        this.tilt = [Number(w[1]), Number(w[2])];
+        if (page) await holdTilt(page, ...this.tilt);
+        return;
+      case "click": {
+        // A player's tap on the button; one that is not live or not interactable is left alone,
+        // as the runner's click takes nothing there.
+        const t = await this.target(w[1]);
+        if (t.button === "none") throw new Error(`${t.path} has no Button`);
+        if (t.button === "live") return this.tapAt(t);
+        return frames(page);
+      }
+      case "type": {
+        const replace = words.length === 4;
+        if (replace && (words[3].quoted || w[3] !== "replace")) throw new Error('usage: type T "text" [replace]');
+        await this.focusField(w[1]);
+        if (replace) await this.eraseField();
+        await page.keyboard.type(w[2]);
+        return frames(page);
+      }
+      case "clear":
+        await this.focusField(w[1]);
+        await this.eraseField();
+        return frames(page);
+      case "screenshot":
+        this.needGame();
+        if (!this.shotsDir) return;
+        mkdirSync(this.shotsDir, { recursive: true });
+        return page.screenshot({ path: join(this.shotsDir, basename(w[1])) });
+      case "expect":
+        if (w[1] === "pref") return this.expectPref(line, words);
+        this.skipped++;
+        return;
+      default:
+        throw new Error("not replayed in the browser");
+    }
+  }
+
+  // The store as the game sees it; a value the game has not reached yet gets a moment (frames in
+  // a browser are not the headless phone's exact sixtieths).
+  async expectPref(line, words) {
+    this.needGame();
+    this.checked++;
+    const [key, value] = [words[2].text, words[3]];
+    const want = value.quoted ? value.text : value.text === "absent" ? null : Number(value.text);
+    try {
+      await until(this.page, ([k, v]) => Module.vexlornPage.test.pref(k) === v, [key, want], 2000);
+    } catch {
+      const got = await this.page.evaluate((k) => Module.vexlornPage.test.pref(k), key);
+      this.fail(line, `expected pref ${key} ${JSON.stringify(want)}, got ${JSON.stringify(got)}`);
+    }
+  }
+}
