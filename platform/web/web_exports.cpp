@@ -147,7 +147,7 @@ EMSCRIPTEN_KEEPALIVE const char* vx_web_target(const char* text) {
     j["live"] = o->live();
     j["field"] = o->getComponent<vx::InputField>() != nullptr;
     const vx::Button* b = o->getComponent<vx::Button>();
-    j["button"] = !b                          ? "none"
+    j["button"] = !b                         ? "none"
                   : !b->isActiveAndEnabled() ? "not live"
                   : !b->isInteractable()     ? "not interactable"
                                              : "live";
@@ -172,7 +172,8 @@ EMSCRIPTEN_KEEPALIVE const char* vx_web_with_component(const char* type) {
   return give(list.dump());
 }
 
-// This frame's touches as the scripts see them (CSS pixels) and the accelerometer reading.
+// This frame's touches as the scripts see them (CSS pixels), the accelerometer reading, and the
+// game's clock ("time": unscaled seconds since the process started).
 EMSCRIPTEN_KEEPALIVE const char* vx_web_input() {
   WebApp& app = WebApp::instance();
   if (!app.running()) return give("null");
@@ -184,8 +185,10 @@ EMSCRIPTEN_KEEPALIVE const char* vx_web_input() {
                        {"y", t.position.y / app.pixelRatio()},
                        {"phase", static_cast<int>(t.phase)}});
   Vec3 a = in.acceleration();
-  nlohmann::json j{
-      {"touches", touches}, {"acceleration", {a.x, a.y, a.z}}, {"pointerHeld", in.pointerHeld()}};
+  nlohmann::json j{{"touches", touches},
+                   {"acceleration", {a.x, a.y, a.z}},
+                   {"pointerHeld", in.pointerHeld()},
+                   {"time", app.host().engine().time().unscaledTime}};
   return give(j.dump());
 }
 

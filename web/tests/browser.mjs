@@ -73,16 +73,32 @@ export async function openWithStore(page, url, store) {
   await openGame(page, url);
 }
 
-// Waits until the game has run `n` more frames (the browser's animation frames it was given).
+// Waits until the game has run `n` more frames (the browser's animation frames it was given);
+// resolves to the game's clock then (unscaled seconds).
 export async function frames(page, n = 1) {
-  await page.evaluate((count) => new Promise((done) => {
+  return page.evaluate((count) => new Promise((done) => {
     const ran = () => Module.vexlornPage.test.frameStats().frames;
     const until = ran() + count;
     (function check() {
-      if (ran() >= until) done();
+      if (ran() >= until) done(Module.vexlornPage.test.input().time);
       else requestAnimationFrame(check);
     })();
   }), n);
+}
+
+// Waits until the game's clock has moved on by `seconds`. The game counts a gap between frames
+// of more than 0.1 s as 0.1 s, so where frames come slowly (software GL on a busy machine) its
+// clock runs behind the wall's: waiting by the wall would give the game less time than meant.
+export async function gameTime(page, seconds) {
+  return page.evaluate((s) => new Promise((done) => {
+    const now = () => Module.vexlornPage.test.input().time;
+    const until = now() + s;
+    (function check() {
+      const t = now();
+      if (t >= until - 1e-6) done(t);
+      else requestAnimationFrame(check);
+    })();
+  }), seconds);
 }
 
 // The phone held so that gravity reads (ax, ay, z) in the game's axes, units of g, with z what

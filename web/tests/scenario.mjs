@@ -8,7 +8,7 @@ import { mkdirSync, readFileSync } from "node:fs";
 import { basename, join } from "node:path";
 
 import {
-  Fingers, frames, holdTilt, openGame, openWithStore, phone, sleep, until,
+  Fingers, frames, gameTime, holdTilt, openWithStore, phone, until,
 } from "./browser.mjs";
 
 // The headless phone's screen width in pixels: pinch distances are written in its pixels.
@@ -198,6 +198,18 @@ export class BrowserReplay {
     if (this.tilt) await holdTilt(this.page, ...this.tilt);
   }
 
+  // A gesture's moves: after the frame that took the press, one `move(k)` a frame, k the part of
+  // `seconds` gone by on the game's clock (the runner's even steps when frames come every 1/60 s),
+  // ending at k = 1 with a frame run.
+  async overTime(seconds, move) {
+    const from = await frames(this.page);
+    for (let k = 0, now = from; k < 1;) {
+      k = Math.min(1, (now + FRAME - from) / seconds);
+      await move(k);
+      now = await frames(this.page);
+    }
+  }
+
   // The hidden input behind the on-screen keyboard, focused by a tap on the field.
   async focusField(target) {
     const t = await this.target(target);
@@ -232,6 +244,11 @@ export class BrowserReplay {
         } else {
           throw new Error("not replayed in the browser");
         }
+        // With a game running the edit goes into its store file, as another program's would (the
+        // game's next flush writes over it, as on the headless phone).
+        if (this.page) {
+          await this.page.evaluate((t) => Module.vexlornPage.test.writeStore(t), JSON.stringify(this.store));
+        }
         return;
       }
       case "device":
@@ -242,7 +259,7 @@ export class BrowserReplay {
         return this.start();
       case "wait":
         this.needGame();
-        return sleep(duration(w[1]) * 1000);
+        return gameTime(page, duration(w[1]));
       case "frames":
         this.needGame();
         return frames(page, Number(w[1]));
@@ -271,22 +288,16 @@ export class BrowserReplay {
         const p = await this.target(w[1]);
         await this.touchDown(POINTER, p);
         await frames(page);
-        await sleep(Math.max(0, duration(w[2]) - FRAME) * 1000);
+        await gameTime(page, Math.max(0, duration(w[2]) - FRAME));
         await this.touchUp(POINTER);
         return frames(page);
       }
       case "drag": {
         const from = await this.target(w[1]);
         const to = await this.target(w[2]);
-        const seconds = w[3] ? duration(w[3]) : 0.3;
         await this.touchDown(POINTER, from);
-        await frames(page);
-        const steps = Math.max(1, Math.round(seconds / FRAME));
-        for (let i = 1; i <= steps; i++) {
-          const k = i / steps;
-          await this.touchMove(POINTER, { x: from.x + (to.x - from.x) * k, y: from.y + (to.y - from.y) * k });
-          await frames(page);
-        }
+        await this.overTime(w[3] ? duration(w[3]) : 0.3, (k) =>
+          this.touchMove(POINTER, { x: from.x + (to.x - from.x) * k, y: from.y + (to.y - from.y) * k }));
         await this.touchUp(POINTER);
         return frames(page);
       }
@@ -315,14 +326,11 @@ export class BrowserReplay {
         let [pa, pb] = at(fromApart);
         this.down.set(a, pa);
         await this.touchDown(b, pb);
-        await frames(page);
-        const steps = Math.max(1, Math.round(seconds / FRAME));
-        for (let i = 1; i <= steps; i++) {
-          [pa, pb] = at(fromApart + (toApart - fromApart) * i / steps);
+        await this.overTime(seconds, (k) => {
+          [pa, pb] = at(fromApart + (toApart - fromApart) * k);
           this.down.set(a, pa);
-          await this.touchMove(b, pb);
-          await frames(page);
-        }
+          return this.touchMove(b, pb);
+        });
         this.down.delete(a);
         await this.touchUp(b);
         return frames(page);
