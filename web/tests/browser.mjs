@@ -86,19 +86,19 @@ export async function frames(page, n = 1) {
   }), n);
 }
 
-// Waits until the game's clock has moved on by `seconds`. The game counts a gap between frames
-// of more than 0.1 s as 0.1 s, so where frames come slowly (software GL on a busy machine) its
-// clock runs behind the wall's: waiting by the wall would give the game less time than meant.
-export async function gameTime(page, seconds) {
-  return page.evaluate((s) => new Promise((done) => {
+// Waits until the game's clock (unscaled seconds since its start) reads `t`, and resolves to
+// its reading then. The game counts a gap between frames of more than 0.1 s as 0.1 s, so where
+// frames come slowly (software GL on a busy machine) its clock runs behind the wall's: waiting by
+// the wall would give the game less time than meant.
+export async function gameClock(page, t) {
+  return page.evaluate((until) => new Promise((done) => {
     const now = () => Module.vexlornPage.test.input().time;
-    const until = now() + s;
     (function check() {
-      const t = now();
-      if (t >= until - 1e-6) done(t);
+      const at = now();
+      if (at >= until - 1e-6) done(at);
       else requestAnimationFrame(check);
     })();
-  }), seconds);
+  }), t);
 }
 
 // The phone held so that gravity reads (ax, ay, z) in the game's axes, units of g, with z what

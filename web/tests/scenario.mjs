@@ -8,7 +8,7 @@ import { mkdirSync, readFileSync } from "node:fs";
 import { basename, join } from "node:path";
 
 import {
-  Fingers, frames, gameTime, holdTilt, openWithStore, phone, until,
+  Fingers, frames, gameClock, holdTilt, openWithStore, phone, sleep, until,
 } from "./browser.mjs";
 
 // The headless phone's screen width in pixels: pinch distances are written in its pixels.
@@ -100,8 +100,10 @@ export class BrowserReplay {
     this.page = null;
     this.fingers = null;
     this.down = new Map(); // touch id -> {x, y}
+    this.pending = [];
     this.pointerHeld = false;
     this.tilt = null;
+    this.at = 0;
     this.failures = [];
     this.skipped = 0;
     this.checked = 0;
@@ -113,6 +115,7 @@ export class BrowserReplay {
   }
 
   async close() {
+    await this.sent().catch(() => {});
     if (this.page) this.collectErrors();
     await this.context?.close();
     this.context = this.page = null;
@@ -156,58 +159,96 @@ export class BrowserReplay {
     return t;
   }
 
-  // Touches: every event carries all the points down after it.
+  // Touches: every event carries all the points down after it. The debugging protocol answers a
+  // move only after a frame or more, so moves are sent without waiting for the answer (they
+  // arrive in order, as a phone's screen reports them); a press or a lift waits for them first.
   points() {
     return [...this.down].map(([id, p]) => ({ id, x: p.x, y: p.y }));
   }
+  async sent() {
+    const pending = this.pending;
+    this.pending = [];
+    await Promise.all(pending);
+  }
   async touchDown(id, p) {
     this.down.set(id, p);
+    await this.sent();
     await this.fingers.down(this.points());
   }
-  async touchMove(id, p) {
+  touchMove(id, p) {
     this.down.set(id, p);
-    await this.fingers.move(this.points());
+    this.pending.push(this.fingers.move(this.points()));
   }
   async touchUp(id) {
     this.down.delete(id);
+    await this.sent();
     await this.fingers.send("touchEnd", this.points());
   }
   async touchCancel(id) {
     this.down.delete(id);
+    await this.sent();
     await this.fingers.send("touchCancel", this.points());
+  }
+
+  // The scenario's clock: where the headless runner's game clock would be now (each input step
+  // one frame of 1/60 s, waits their length), counted from the game's clock at `start`. Waits
+  // end when the game's clock reaches it, so time lost to the replay's own steps is made up.
+  //
+  // One step of input: the game runs a frame after it, so the next step finds it taken.
+  async frame() {
+    this.at += FRAME;
+    return frames(this.page);
+  }
+  // A step of a moving finger. A phone's screen reports moves about every 1/60 s whatever the
+  // frame rate, so behind the scenario's clock (frames slower than 1/60 s) a move only waits
+  // that long and the game takes the latest of those that came since its last frame.
+  async moveStep() {
+    this.at += FRAME;
+    const now = await frames(this.page, 0);
+    if (now < this.at) return frames(this.page);
+    return sleep(FRAME * 1000);
+  }
+  async waitUntil(t) {
+    this.at = Math.max(this.at, t);
+    return gameClock(this.page, this.at);
   }
 
   async tapAt(p) {
     await this.touchDown(POINTER, p);
-    await frames(this.page);
+    await this.frame();
     await this.touchUp(POINTER);
-    await frames(this.page);
+    await this.frame();
   }
 
   async start() {
     await this.storeFromPage();
     await this.close();
     this.down.clear();
+    this.pending = [];
     this.pointerHeld = false;
     const locale = { en: "en-US", ru: "ru-RU", uk: "uk-UA", be: "be-BY", de: "de-DE" }[this.language]
       ?? this.language;
     this.context = await phone(this.browser, { locale });
     this.page = await this.context.newPage();
-    await openWithStore(this.page, this.url, this.store);
+    // Everything ready before the load, so the scenario goes on right after the first frame.
     this.fingers = await Fingers.of(this.page);
+    await openWithStore(this.page, this.url, this.store);
     if (this.tilt) await holdTilt(this.page, ...this.tilt);
+    this.at = await frames(this.page, 0);
   }
 
   // A gesture's moves: after the frame that took the press, one `move(k)` a frame, k the part of
   // `seconds` gone by on the game's clock (the runner's even steps when frames come every 1/60 s),
   // ending at k = 1 with a frame run.
   async overTime(seconds, move) {
-    const from = await frames(this.page);
-    for (let k = 0, now = from; k < 1;) {
+    await this.frame();
+    const from = this.at;
+    for (let k = 0, now = await frames(this.page, 0); k < 1;) {
       k = Math.min(1, (now + FRAME - from) / seconds);
       await move(k);
       now = await frames(this.page);
     }
+    this.at = from + seconds;
   }
 
   // The hidden input behind the on-screen keyboard, focused by a tap on the field.
@@ -259,9 +300,10 @@ export class BrowserReplay {
         return this.start();
       case "wait":
         this.needGame();
-        return gameTime(page, duration(w[1]));
+        return this.waitUntil(this.at + duration(w[1]));
       case "frames":
         this.needGame();
+        this.at += Number(w[1]) * FRAME;
         return frames(page, Number(w[1]));
       case "tap":
         return this.tapAt(await this.target(w[1]));
@@ -270,27 +312,27 @@ export class BrowserReplay {
         const p = await this.target(w[1]);
         this.pointerHeld = true;
         await this.touchDown(POINTER, p);
-        return frames(page);
+        return this.frame();
       }
       case "move": {
         const p = await this.target(w[1]);
         // A move with nothing pressed is a mouse over the screen: a phone has no such thing.
-        if (!this.pointerHeld) return frames(page);
-        await this.touchMove(POINTER, p);
-        return frames(page);
+        if (!this.pointerHeld) return this.frame();
+        this.touchMove(POINTER, p);
+        return this.moveStep();
       }
       case "release":
         if (!this.pointerHeld) throw new Error("the pointer is not pressed");
         this.pointerHeld = false;
         await this.touchUp(POINTER);
-        return frames(page);
+        return this.frame();
       case "hold": {
         const p = await this.target(w[1]);
         await this.touchDown(POINTER, p);
-        await frames(page);
-        await gameTime(page, Math.max(0, duration(w[2]) - FRAME));
+        await this.frame();
+        await this.waitUntil(this.at + Math.max(0, duration(w[2]) - FRAME));
         await this.touchUp(POINTER);
-        return frames(page);
+        return this.frame();
       }
       case "drag": {
         const from = await this.target(w[1]);
@@ -299,14 +341,17 @@ export class BrowserReplay {
         await this.overTime(w[3] ? duration(w[3]) : 0.3, (k) =>
           this.touchMove(POINTER, { x: from.x + (to.x - from.x) * k, y: from.y + (to.y - from.y) * k }));
         await this.touchUp(POINTER);
-        return frames(page);
+        return this.frame();
       }
       case "touch": {
         const id = fingerId(Number(w[1]));
         if (w[2] === "down" || w[2] === "move") {
           const p = await this.target(w[3]);
           if (w[2] === "down") await this.touchDown(id, p);
-          else await this.touchMove(id, p);
+          else {
+            this.touchMove(id, p);
+            return this.moveStep();
+          }
         } else if (w[2] === "up") {
           await this.touchUp(id);
         } else if (w[2] === "cancel") {
@@ -314,7 +359,7 @@ export class BrowserReplay {
         } else {
           throw new Error("usage: touch ID down T | move T | up | cancel");
         }
-        return frames(page);
+        return this.frame();
       }
       case "pinch": {
         const c = await this.target(w[1]);
@@ -329,11 +374,11 @@ export class BrowserReplay {
         await this.overTime(seconds, (k) => {
           [pa, pb] = at(fromApart + (toApart - fromApart) * k);
           this.down.set(a, pa);
-          return this.touchMove(b, pb);
+          this.touchMove(b, pb);
         });
         this.down.delete(a);
         await this.touchUp(b);
-        return frames(page);
+        return this.frame();
       }
       case "tilt":
         this.tilt = [Number(w[1]), Number(w[2])];
@@ -345,7 +390,7 @@ export class BrowserReplay {
         const t = await this.target(w[1]);
         if (t.button === "none") throw new Error(`${t.path} has no Button`);
         if (t.button === "live") return this.tapAt(t);
-        return frames(page);
+        return this.frame();
       }
       case "type": {
         const replace = words.length === 4;
@@ -353,12 +398,12 @@ export class BrowserReplay {
         await this.focusField(w[1]);
         if (replace) await this.eraseField();
         await page.keyboard.type(w[2]);
-        return frames(page);
+        return this.frame();
       }
       case "clear":
         await this.focusField(w[1]);
         await this.eraseField();
-        return frames(page);
+        return this.frame();
       case "screenshot":
         this.needGame();
         if (!this.shotsDir) return;
