@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds the game for the browser into build/web/dist: index.html, vexlorn.js, vexlorn.wasm and
-# vexlorn.data (the packed content, pictures in use, fonts and sounds).
+# Builds the game for the browser into build/web/dist: index.html, the service worker sw.js, the
+# web manifest and icons, vexlorn.js, vexlorn.wasm and vexlorn.data (the packed content, pictures
+# in use, fonts and sounds) under names that carry their content's hash, each with a brotli and a
+# gzip copy beside it.
 #
 #   web/build.sh            build (the libraries and the sounds come from their caches)
-#   web/build.sh --sizes    also print each file's size and its gzip -9 size
+#   web/build.sh --sizes    also print each file's sizes, measure the first frame over a phone's
+#                           network (web/tests/figures.mjs) and write both into web/README.md
 #
-# Steps: the libraries (web/build-deps.sh, cached), the sounds (tools/synth built for this
-# machine into build/web-tools), then CMake's "web" preset through emcmake.
+# Steps: the libraries (web/build-deps.sh, cached), the sounds and icons (tools/ built for this
+# machine into build/web-tools), CMake's "web" preset through emcmake into build/web/app, then
+# the site (web/site.mjs).
 set -Eeuo pipefail
 trap 'echo "web build: error: command failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
@@ -46,7 +50,7 @@ TOOLS="$ROOT/build/web-tools"
 if [ ! -f "$TOOLS/build.ninja" ]; then
   cmake -S tools -B "$TOOLS" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_TESTS=OFF >/dev/null
 fi
-cmake --build "$TOOLS" -j "$JOBS" --target vx_sounds | grep -v '^ninja: no work to do' || true
+cmake --build "$TOOLS" -j "$JOBS" --target vx_sounds vx_icons | grep -v '^ninja: no work to do' || true
 
 if [ ! -f build/web/build.ninja ]; then
   say "configuring (emcmake, libraries from $PREFIX)"
@@ -59,17 +63,22 @@ if [ ! -f build/web/build.ninja ]; then
 fi
 cmake --build --preset web -j "$JOBS"
 
+APP="$ROOT/build/web/app"
 DIST="$ROOT/build/web/dist"
-for f in index.html vexlorn.js vexlorn.wasm vexlorn.data; do
-  [ -s "$DIST/$f" ] || { say "error: $DIST/$f was not made" && exit 1; }
+for f in vexlorn.js vexlorn.wasm vexlorn.data; do
+  [ -s "$APP/$f" ] || { say "error: $APP/$f was not made" && exit 1; }
 done
-total=0
-report=()
-for f in index.html manifest.webmanifest vexlorn.js vexlorn.wasm vexlorn.data; do
-  raw=$(stat -c %s "$DIST/$f")
-  gz=$(gzip -9c "$DIST/$f" | wc -c)
-  total=$((total + gz))
-  report+=("$(printf '  %-22s %9d bytes  %9d gzip -9' "$f" "$raw" "$gz")")
-done
-if [ "$sizes" = 1 ]; then printf '%s\n' "${report[@]}"; fi
-say "$DIST ($((total / 1024)) KB to download, gzip -9)"
+if [ "$sizes" = 0 ]; then
+  node web/site.mjs "$APP" platform/web/page "$TOOLS/assets/icons" "$DIST"
+  exit 0
+fi
+table="$(node web/site.mjs "$APP" platform/web/page "$TOOLS/assets/icons" "$DIST" --sizes)"
+echo "$table"
+say "measuring the first frame (web/tests/figures.mjs)"
+if [ ! -d web/node_modules/playwright-core ]; then
+  (cd web && npm install --no-audit --no-fund >/dev/null)
+fi
+figures="$(node web/tests/figures.mjs)"
+echo "$figures"
+node web/readme-figures.mjs web/README.md "$table" "$figures"
+say "sizes and figures written into web/README.md"

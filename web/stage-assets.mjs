@@ -28,8 +28,10 @@ const fonts = [
   ["Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"],
   ["DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fallback"],
 ];
-// Sounds longer than this many bytes are encoded (the music); short ones stay WAV.
-const encodeAbove = 200 * 1024;
+// Sounds longer than this many bytes are encoded (the music, the success and failure jingles; the
+// player's download is a quarter of the WAV's); SDL_mixer decodes them whole at load, so they play
+// as promptly as WAV. The tap, a few hundred samples, stays WAV.
+const encodeAbove = 16 * 1024;
 
 function fail(message) {
   console.error(`stage-assets: error: ${message}`);
@@ -149,12 +151,17 @@ put(join("content", "sounds.json"), Buffer.from(JSON.stringify(packedSounds, nul
 
 // --- fonts -----------------------------------------------------------------------------------
 
-// The fallback font only stands in for letters Comfortaa lacks: with fontTools (Debian's
-// python3-fonttools) it is cut down to the alphabets and symbols a player may type or a text may
-// hold (Latin, Greek, Cyrillic, punctuation, arrows, maths, shapes), a quarter of the download.
-const fallbackRanges = "U+0020-024F,U+0300-036F,U+0370-03FF,U+0400-052F,U+1E00-1EFF," +
-  "U+2000-206F,U+20A0-20CF,U+2100-218F,U+2190-21FF,U+2200-22FF,U+2300-23FF,U+2460-24FF," +
-  "U+2500-25FF,U+2600-27BF";
+// The fonts are cut down with fontTools (Debian's python3-fonttools) where it is installed. A text
+// is drawn whole in the first font that has all its letters, so the fallback keeps the alphabets a
+// player may type or a text may hold (Latin, Greek, Cyrillic) with punctuation, currency and
+// arrows; Comfortaa keeps Latin to Extended-A, Cyrillic, punctuation, currency and letter-like
+// signs (No.). Both lose their TrueType hinting programs: the game draws with FreeType's light
+// hinting, which hints by itself.
+const fontRanges = {
+  fallback: "U+0020-024F,U+0300-036F,U+0370-03FF,U+0400-052F,U+2000-206F,U+20A0-20CF," +
+    "U+2190-21FF",
+  main: "U+0020-017F,U+0300-036F,U+0400-052F,U+2000-206F,U+20A0-20CF,U+2100-218F",
+};
 function fontTools() {
   for (const python of ["python3", "/usr/bin/python3"]) {
     try {
@@ -166,14 +173,14 @@ function fontTools() {
   }
   return null;
 }
-function subsetFont(file, python) {
+function subsetFont(file, python, ranges) {
   const bytes = readFileSync(file);
   const out = join(encodedDir, file.split("/").pop());
-  const key = createHash("sha256").update(bytes).update(fallbackRanges).digest("hex");
+  const key = createHash("sha256").update(bytes).update(ranges).update("no-hinting").digest("hex");
   if (!existsSync(out) || !existsSync(`${out}.key`) || readFileSync(`${out}.key`, "utf8") !== key) {
     mkdirSync(encodedDir, { recursive: true });
-    execFileSync(python, ["-m", "fontTools.subset", file, `--unicodes=${fallbackRanges}`,
-      "--layout-features=*", `--output-file=${out}`], { stdio: "ignore" });
+    execFileSync(python, ["-m", "fontTools.subset", file, `--unicodes=${ranges}`,
+      "--layout-features=*", "--no-hinting", `--output-file=${out}`], { stdio: "ignore" });
     writeFileSync(`${out}.key`, key);
   }
   return readFileSync(out);
@@ -181,7 +188,8 @@ function subsetFont(file, python) {
 const python = fontTools();
 for (const [name, file, fallback] of fonts) {
   if (!existsSync(file)) fail(`no font ${file}: apt-get install fonts-comfortaa fonts-dejavu-core`);
-  put(join("fonts", name), fallback && python ? subsetFont(file, python) : readFileSync(file));
+  const ranges = fontRanges[fallback ? "fallback" : "main"];
+  put(join("fonts", name), python ? subsetFont(file, python, ranges) : readFileSync(file));
 }
 
 // --- write -----------------------------------------------------------------------------------
@@ -210,4 +218,4 @@ console.log(`stage-assets: ${wanted.size} files, ${(total / 1024).toFixed(0)} KB
   `${used} of ${Object.keys(pictures).length} pictures in use` +
   (left.length ? ` (left out: ${left.join(", ")})` : "") +
   (ogg ? "" : "; sox cannot encode Ogg Vorbis, sounds stay WAV") +
-  (python ? "" : "; no fontTools (python3-fonttools): the fallback font is packed whole"));
+  (python ? "" : "; no fontTools (python3-fonttools): the fonts are packed whole"));

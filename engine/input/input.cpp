@@ -33,11 +33,13 @@ void Input::reset() {
   mouseHeld_ = mouseWentDown_ = mouseWentUp_ = false;
   pointerHeld_ = pointerDown_ = pointerUp_ = pointerKnown_ = pointerFinger_ = false;
   pointerFingerId_ = -1;
+  framesSinceTiltRead_ = kNeverRead;
   lastWasMouse_ = false;
   // The accelerometer reads the phone, not the process: a phone held tilted stays tilted.
 }
 
 void Input::beginFrame() {
+  if (framesSinceTiltRead_ < kNeverRead) ++framesSinceTiltRead_;
   // Fingers lifted last frame are gone now.
   fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
                                 [](const Finger& f) { return f.ended || f.canceled; }),

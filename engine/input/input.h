@@ -50,7 +50,17 @@ class Input {
   bool pointerKnown() const { return pointerKnown_; }
   // The pointer is a finger (a touch screen), not the mouse.
   bool pointerIsFinger() const { return pointerFinger_; }
-  Vec3 acceleration() const { return accel_; }
+  // The accelerometer reading. A read counts as the tilt being in use (see tiltInUse()).
+  Vec3 acceleration() const {
+    framesSinceTiltRead_ = 0;
+    return accel_;
+  }
+  // The same reading for a look from outside the game (test hooks), not counted as a use.
+  Vec3 accelerationUnread() const { return accel_; }
+  // Something of the game read the accelerometer in this frame or one of the few before (a
+  // physics step, where tilt is read, does not come every frame).
+  bool tiltInUse() const { return framesSinceTiltRead_ <= kTiltUseFrames; }
+  static constexpr int kTiltUseFrames = 6;
 
   // A new process: nothing held, no pending events; the accelerometer keeps its reading.
   void reset();
@@ -83,6 +93,8 @@ class Input {
   bool lastWasMouse_ = false;  // the latest event came from the mouse, not a finger
   bool mouseWentDown_ = false, mouseWentUp_ = false;
   Vec3 accel_{0, 0, -1};
+  mutable int framesSinceTiltRead_ = kNeverRead;
+  static constexpr int kNeverRead = 1 << 20;
 };
 
 }  // namespace vx

@@ -210,5 +210,24 @@ TEST(Input, PointerIsTheFirstFingerElseTheMouse) {
   EXPECT_EQ(in.acceleration(), (Vec3{0.5f, 0, -0.8f}));
 }
 
+// The tilt counts as in use for a few frames after the game read it (physics steps skip frames);
+// a look from outside or a new process does not count.
+TEST(Input, TiltIsInUseShortlyAfterTheGameReadsIt) {
+  Input in;
+  in.beginFrame();
+  EXPECT_FALSE(in.tiltInUse());
+  in.accelerationUnread();
+  EXPECT_FALSE(in.tiltInUse());
+  in.acceleration();
+  EXPECT_TRUE(in.tiltInUse());
+  for (int i = 0; i < Input::kTiltUseFrames; ++i) in.beginFrame();
+  EXPECT_TRUE(in.tiltInUse());
+  in.beginFrame();
+  EXPECT_FALSE(in.tiltInUse());
+  in.acceleration();
+  in.reset();
+  EXPECT_FALSE(in.tiltInUse());
+}
+
 }  // namespace
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "engine/core/log.h"
+#include "platform/render/line_breaks.h"
 
 namespace vx {
 
@@ -104,9 +105,19 @@ TextTexture TextCache::render(const std::string& text, size_t fontIndex, int pix
                                           : TTF_WRAPPED_ALIGN_CENTER);
   SDL_Color ink{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                 static_cast<Uint8>(rgb), 255};
-  SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), ink,
-                                                                  static_cast<Uint32>(wrapWidth))
-                                 : TTF_RenderUTF8_Blended(f, text.c_str(), ink);
+  SDL_Surface* s = nullptr;
+  if (wrapWidth > 0) {
+    // The breaks are chosen here (even lines, numbers kept with their units); the lines all fit,
+    // so the font's own wrapping only honours them.
+    std::string lines = breakLines(text, wrapWidth, [f](const std::string& line) {
+      int w = 0, h = 0;
+      TTF_SizeUTF8(f, line.c_str(), &w, &h);
+      return w;
+    });
+    s = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), ink, static_cast<Uint32>(wrapWidth));
+  } else {
+    s = TTF_RenderUTF8_Blended(f, text.c_str(), ink);
+  }
   if (!s) return out;
   out.texture = SDL_CreateTextureFromSurface(renderer_, s);
   out.w = s->w;

@@ -1,6 +1,6 @@
 // Text as textures of one renderer, drawn with SDL2_ttf: UTF-8 (Cyrillic included), wrapped at
-// a width and aligned left, centre or right within its lines, in its colour (its alpha is
-// applied when drawn). The first font of the list draws the text; a text with a letter that
+// a width (where the lines break: line_breaks.h) and aligned left, centre or right within its
+// lines, in its colour (its alpha is applied when drawn). The first font of the list draws the text; a text with a letter that
 // font lacks is drawn with the first font that has them all.
 #pragma once
 

@@ -6,6 +6,11 @@
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# The game's own code is optimised across files at the link: a smaller wasm (about 15 KB of the
+# brotli download) for a longer link.
+add_compile_options(-flto)
+add_link_options(-flto)
+
 # The prefix holds static libraries only; their CMake packages name them *-static, while the
 # platform's targets link the plain names the desktop packages give.
 find_package(SDL2 REQUIRED)

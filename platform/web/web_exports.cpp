@@ -1,4 +1,5 @@
-// What the page calls in the program: the tilt, the hidden text input, and the read-only hooks
+// What the page calls in the program: the tilt (and when to offer the on-screen arrows in its
+// place), the hidden text input, and the read-only hooks
 // the browser tests use (where an object is on the screen, what the store holds, frame times).
 #include <emscripten.h>
 
@@ -15,6 +16,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/tilt_pad.h"
+#include "localization/LocalizationManager.h"
 #include "platform/headless/scenario/scenario_target.h"
 #include "platform/web/web_app.h"
 
@@ -86,6 +89,11 @@ nlohmann::json pointJson(WebApp& app, GameObject& o) {
     j["text"] = field->text;
   else if (auto* label = o.getComponent<vx::Text>())
     j["text"] = label->text;
+  if (auto* rt = o.getComponent<vx::RectTransform>()) {
+    vx::Rect r = rt->screenRect();
+    const float k = app.pixelRatio();
+    j["rect"] = {r.x / k, r.y / k, r.w / k, r.h / k};
+  }
   if (screenPoint(app.host().engine(), o, p)) {
     j["x"] = p.x / app.pixelRatio();
     j["y"] = p.y / app.pixelRatio();
@@ -102,6 +110,22 @@ EMSCRIPTEN_KEEPALIVE void vx_web_tilt(float x, float y, float z) {
   WebApp::instance().host().engine().input().setAcceleration({x, y, z});
 }
 
+// Whether the on-screen arrows are of use now (a level that reads the tilt, no panel over it) and
+// their captions in the interface language: {"wanted", "toggle", "help", "up", "down", "left",
+// "right"}.
+EMSCRIPTEN_KEEPALIVE const char* vx_web_tilt_pad() {
+  WebApp& app = WebApp::instance();
+  const game::TiltPadTexts& t = game::tiltPadTexts(LocalizationManager::localization);
+  nlohmann::json j{{"wanted", app.running() && game::tiltPadWanted(app.host().engine())},
+                   {"toggle", t.toggle},
+                   {"help", t.help},
+                   {"up", t.up},
+                   {"down", t.down},
+                   {"left", t.left},
+                   {"right", t.right}};
+  return give(j.dump());
+}
+
 EMSCRIPTEN_KEEPALIVE void vx_web_typed(const char* value) {
   WebApp::instance().keyboard().typed(value ? value : "");
 }
@@ -114,8 +138,9 @@ EMSCRIPTEN_KEEPALIVE int vx_web_field_focused() {
   return WebApp::instance().keyboard().fieldFocused() ? 1 : 0;
 }
 
-// An object by path: {"path", "live", "world", "scale", "x", "y" (CSS pixels of the page), and
-// "text" for a text field or an interface text}, or {"error": ...}.
+// An object by path: {"path", "live", "world", "scale", "x", "y" (CSS pixels of the page), "rect"
+// ([x, y, w, h] in CSS pixels, for an interface element) and "text" for a text field or an
+// interface text}, or {"error": ...}.
 EMSCRIPTEN_KEEPALIVE const char* vx_web_point(const char* path) {
   WebApp& app = WebApp::instance();
   if (!app.running()) return give(R"({"error":"the game is not running"})");
@@ -184,7 +209,7 @@ EMSCRIPTEN_KEEPALIVE const char* vx_web_input() {
                        {"x", t.position.x / app.pixelRatio()},
                        {"y", t.position.y / app.pixelRatio()},
                        {"phase", static_cast<int>(t.phase)}});
-  Vec3 a = in.acceleration();
+  Vec3 a = in.accelerationUnread();
   nlohmann::json j{{"touches", touches},
                    {"acceleration", {a.x, a.y, a.z}},
                    {"pointerHeld", in.pointerHeld()},

@@ -80,8 +80,9 @@ def button(name, label, r, on_click, color=ACCENT, label_color=None, size=56, ic
                               color="#ffffffd0", raycast=False))
         children.append(image("Icon", icon, rect((0, 0.5), (0, 0.5), (h * 0.55, lift), (s, s)),
                               raycast=False))
+        # The label lies between the icon's disc (its right edge at 0.92 h) and the far edge.
         children.append(text("Label", label, size,
-                             rect((0, 0), (1, 1), (h * 0.35, lift), (-h * 0.9, 0)),
+                             rect((0, 0), (1, 1), (h * 0.425, lift), (-h * 1.05, 0)),
                              color=label_color))
     elif icon:
         s = round(min(w, h) * 0.6)
@@ -241,7 +242,7 @@ def decor(name, picture, x, y, size, color=WHITE, turn=0):
 
 
 def menu():
-    w, h, step = 720, 170, 205
+    w, h, step = 780, 170, 205
     # The buttons stand as a group: while the special offer runs its button sits above them,
     # and when the offer is over the group moves up into its place (OFFER_DONE_Y).
     y0 = 200 - OFFER_DONE_Y
@@ -358,10 +359,12 @@ def settings_children():
                 color="#ffffff", icon="flag_en")
     eu["components"].append({"type": "EU", "localizationManager": "Localization"})
     # The rate button opens the rating prompt; its icon turns into the star once rated.
-    rate = button("RateButton", "Rate the game", at(0, 110, 800, 150),
-                  [call("Canvas/Rating", "Show")], color=ACCENT, size=52, icon="rate")
-    privacy = button("PrivacyButton", "Privacy policy", at(0, -250, 800, 150),
-                     [call(S + "/PrivacyButton", "PrivacyPolicy")], color=BLUE, size=52)
+    # The buttons are as wide as the card above them, their captions of a size at which the
+    # longest ("Персонализированная реклама", "Политика конфиденциальности") fit on one line.
+    rate = button("RateButton", "Rate the game", at(0, 110, 900, 150),
+                  [call("Canvas/Rating", "Show")], color=ACCENT, size=40, icon="rate")
+    privacy = button("PrivacyButton", "Privacy policy", at(0, -250, 900, 150),
+                     [call(S + "/PrivacyButton", "PrivacyPolicy")], color=BLUE, size=40)
     privacy["components"].append({"type": "ButtonPolice"})
     return [
         image("SwitchCard", "panel", at(0, 485, 900, 540), raycast=False),
@@ -370,15 +373,15 @@ def settings_children():
         switch("VibrationButton", "vibration_on", "Switches", "ButtonSwitchVibration", 620, 260),
         ru, eu,
         rate,
-        button("ShareButton", "Share with friends", at(0, -70, 800, 150),
-               [call("Sharing", "ShareButtonClick")], color=ACCENT, size=52, icon="share"),
+        button("ShareButton", "Share with friends", at(0, -70, 900, 150),
+               [call("Sharing", "ShareButtonClick")], color=ACCENT, size=40, icon="share"),
         privacy,
-        button("VkButton", "Subscribe", at(0, -430, 800, 150), [call("VkPage", "ClickButtonVK")],
-               color=BLUE, size=52, icon="bulb"),
+        button("VkButton", "Subscribe", at(0, -430, 900, 150), [call("VkPage", "ClickButtonVK")],
+               color=BLUE, size=40, icon="bulb"),
         # The restricted-advertising switch: its mark (no personalised adverts) shows while the
         # player is treated as a child.
-        button("AdsToggle", "Personalized advertising", at(0, -610, 800, 150),
-               [call("Consent", "ButtonCondition")], color=WHITE, size=46, icon="ads_on",
+        button("AdsToggle", "Personalized advertising", at(0, -610, 900, 150),
+               [call("Consent", "ButtonCondition")], color=WHITE, size=40, icon="ads_on",
                extra=[image("Mark", "no_ads", rect((0, 0.5), (0, 0.5), (150 * 0.55, 5),
                                                    (110, 110)), raycast=False)]),
         # Words that stay the same in both languages: the art's licence, and how a desktop
@@ -443,8 +446,8 @@ def shop_children():
     ], active=True, color=WHITE, picture="pill"))
     rows.append(text("Caption", "coins", 48, at(110, 810, 220, 100), align="left"))
     rows.append(panel("Video", at(0, -330, 900, 190), [
-        text("Caption", "Per video", 48, at(-250, 0, 340, 120)),
-        video_button(at(180, 0, 480, 140), 44, "AdButtonInitializer"),
+        text("Caption", "Per video", 48, at(-290, 0, 280, 120)),
+        video_button(at(160, 0, 560, 140), 40, "AdButtonInitializer"),
     ], active=True))
     return rows
 
@@ -497,8 +500,8 @@ def service_dialogs():
         button("NoButton", "No", at(200, -250, 340, 160), [call("Consent", "ButtonAge", False)],
                color=BLUE),
     ])
-    link = button("PolicyLink", "Privacy Policy", at(0, 60, 760, 140),
-                  [call(FIRST + "/Policy/Card/PolicyLink", "PrivacyPolicy")], color=BLUE, size=48)
+    link = button("PolicyLink", "Privacy Policy", at(0, 60, 820, 130),
+                  [call(FIRST + "/Policy/Card/PolicyLink", "PrivacyPolicy")], color=BLUE, size=36)
     link["components"].append({"type": "ButtonPolice"})
     policy = dialog("Policy", text("Message", "By continuing to play, you agree to our", 52,
                                    at(0, 280, 800, 200)), [

@@ -1,58 +1,145 @@
-// Figures of the web build in Debian's Chromium, phone-sized: time from navigation to the first
-// drawn frame (median of five fresh loads), and the game's part of a frame (events, game logic,
-// drawing calls) on the busiest level: the built level with the most objects.
+// Figures of the web build in Debian's Chromium, phone-sized (printed, not asserted):
+//   - the first frame over a phone's network: Chromium's network emulation at 1.6 Mbit/s down,
+//     750 kbit/s up and 150 ms round trip, and its CPU slowed 4 times; a first visit (nothing
+//     cached) and a repeat visit (the service worker's copy; the worker's own requests, the page
+//     from the network, under the same emulation);
+//   - the first frame on this machine's own connection;
+//   - the game's part of a frame (events, logic, drawing calls) of every built level, and of the
+//     busiest of them by that measured cost, at length.
 //
-//   node web/tests/figures.mjs      (after web/build.sh)
+//   node web/tests/figures.mjs      (after web/build.sh; web/build.sh --sizes runs it)
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { launch, openGame, phone, serve, dist, sleep } from "./browser.mjs";
 
 const levelsDir = join(dist, "..", "..", "..", "content", "levels");
+const phoneNetwork = {
+  offline: false,
+  latency: 150,
+  downloadThroughput: (1.6e6 / 8),
+  uploadThroughput: (750e3 / 8),
+};
+const slowerCpu = 4;
 
-function countObjects(node) {
-  return (node.children ?? []).reduce((n, c) => n + countObjects(c), 1);
-}
-function busiestLevel() {
-  let best = null;
+// Levels whose content is built (an unbuilt one holds only its placeholder picture).
+function builtLevels() {
+  const levels = [];
   for (const file of readdirSync(levelsDir)) {
     const doc = JSON.parse(readFileSync(join(levelsDir, file), "utf8"));
-    const n = doc.objects.reduce((sum, o) => sum + countObjects(o), 0);
-    const level = Number(file.replace(".json", ""));
-    if (!best || n > best.objects) best = { level, objects: n };
+    const root = doc.objects[0];
+    const kids = root?.children ?? [];
+    if (kids.length === 1 && kids[0].name === "Placeholder") continue;
+    levels.push(Number(file.replace(".json", "")));
   }
-  return best;
+  return levels.sort((a, b) => a - b);
+}
+
+function median(values) {
+  const v = [...values].sort((a, b) => a - b);
+  return { mid: v[Math.floor(v.length / 2)], lo: v[0], hi: v[v.length - 1] };
+}
+const ms = (x) => `${x.toFixed(0)} ms`;
+const range = (m) => `${ms(m.mid)} (median; ${m.lo.toFixed(0)}-${m.hi.toFixed(0)})`;
+
+// The emulation for the page, and for its service worker when there is one (the worker's fetches
+// go through their own target).
+async function emulatePhone(browser, page, origin) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions", phoneNetwork);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: slowerCpu });
+  const b = await browser.newBrowserCDPSession();
+  const { targetInfos } = await b.send("Target.getTargets");
+  for (const t of targetInfos) {
+    if (t.type !== "service_worker" || !t.url.startsWith(origin)) continue;
+    const { sessionId } = await b.send("Target.attachToTarget", { targetId: t.targetId,
+      flatten: false });
+    let id = 0;
+    for (const [method, params] of [["Network.enable", {}],
+      ["Network.emulateNetworkConditions", phoneNetwork]]) {
+      await b.send("Target.sendMessageToTarget", { sessionId,
+        message: JSON.stringify({ id: ++id, method, params }) });
+    }
+  }
+  return { cdp, b };
+}
+
+async function firstFrame(page) {
+  return page.evaluate(() => Module.vexlornPage.test.firstFrameMs());
+}
+
+async function waitForOfflineCopy(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((ok) => navigator.serviceWorker.addEventListener("controllerchange", ok,
+        { once: true }));
+    }
+  });
 }
 
 const server = await serve(dist);
-const url = `http://127.0.0.1:${server.address().port}/`;
+const origin = `http://127.0.0.1:${server.address().port}`;
+const url = `${origin}/`;
 const browser = await launch();
 try {
-  const firsts = [];
+  // Over a phone's network: a first visit in a fresh phone, then repeat visits from its cache.
+  const first = [], repeat = [];
+  for (let i = 0; i < 3; i++) {
+    const context = await phone(browser);
+    const page = await context.newPage();
+    await page.goto("about:blank");
+    await emulatePhone(browser, page, origin);
+    await openGame(page, url);
+    first.push(await firstFrame(page));
+    await waitForOfflineCopy(page);
+    await sleep(1000); // the worker's copy finished
+    const reloaded = await context.newPage();
+    await page.close();
+    await reloaded.goto("about:blank");
+    await emulatePhone(browser, reloaded, origin);
+    await openGame(reloaded, url);
+    repeat.push(await firstFrame(reloaded));
+    await context.close();
+  }
+  console.log(`phone network (1.6 Mbit/s, 150 ms round trip, CPU 4x slower): first frame ` +
+    `${range(median(first))} on a first visit, ${range(median(repeat))} on a repeat visit ` +
+    "(goals 3000 ms and 1000 ms)");
+
+  const local = [];
   for (let i = 0; i < 5; i++) {
     const context = await phone(browser);
     const page = await context.newPage();
     await openGame(page, url);
-    firsts.push(await page.evaluate(() => Module.vexlornPage.test.firstFrameMs()));
+    local.push(await firstFrame(page));
     await context.close();
   }
-  firsts.sort((a, b) => a - b);
-  console.log(`first frame: ${firsts[2].toFixed(0)} ms after navigation (median of 5; ` +
-    `${firsts[0].toFixed(0)}-${firsts[4].toFixed(0)})`);
+  console.log(`this machine's connection: first frame ${range(median(local))} after navigation`);
 
-  const busiest = busiestLevel();
+  // Every built level's frame cost, then the costliest one at length.
   const context = await phone(browser);
   const page = await context.newPage();
   await openGame(page, url);
-  await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
-    JSON.stringify({ version: 1, ints: { Level: busiest.level, Exit: busiest.level } }));
-  await openGame(page, url);
-  await sleep(500);
-  await page.evaluate(() => Module.vexlornPage.test.resetFrameStats());
-  await sleep(3000);
-  const s = await page.evaluate(() => Module.vexlornPage.test.frameStats());
-  console.log(`busiest level ${busiest.level} (${busiest.objects} objects): ${s.frames} frames, ` +
-    `game part of a frame ${s.meanMs.toFixed(2)} ms mean, ${s.p95Ms.toFixed(2)} ms p95, ` +
-    `${s.maxMs.toFixed(2)} ms max`);
+  const measure = async (level, settleMs, forMs) => {
+    await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
+      JSON.stringify({ version: 1, ints: { Level: level, Exit: level } }));
+    await page.evaluate(() => Module.vexlornPage.test.storeSynced());
+    await openGame(page, url);
+    await sleep(settleMs);
+    await page.evaluate(() => Module.vexlornPage.test.resetFrameStats());
+    await sleep(forMs);
+    return page.evaluate(() => Module.vexlornPage.test.frameStats());
+  };
+  const costs = [];
+  for (const level of builtLevels()) costs.push({ level, ...(await measure(level, 300, 700)) });
+  costs.sort((a, b) => b.meanMs - a.meanMs);
+  console.log(`built levels by the game's part of a frame (mean): ` +
+    costs.slice(0, 5).map((c) => `${c.level} ${c.meanMs.toFixed(2)} ms`).join(", ") +
+    ` ... ${costs.length} levels, cheapest ${costs.at(-1).level} ${costs.at(-1).meanMs.toFixed(2)} ms`);
+  const busiest = costs[0].level;
+  const s = await measure(busiest, 500, 3000);
+  console.log(`busiest level ${busiest}: ${s.frames} frames in 3 s, game part of a frame ` +
+    `${s.meanMs.toFixed(2)} ms mean, ${s.p95Ms.toFixed(2)} ms p95, ${s.maxMs.toFixed(2)} ms max`);
   await context.close();
 } finally {
   await browser.close();

@@ -195,7 +195,8 @@ describe("the game in a phone's browser", () => {
   });
 
   test("device motion maps to the game's axes, and the arrows stand in without a sensor", async () => {
-    const { context, page, fingers } = await freshGame();
+    // The tilt maze: the stand-in is offered where the tilt is read.
+    const { context, page, fingers } = await freshGame({ Level: 9, Exit: 9 });
     const accel = () => page.evaluate(() => Module.vexlornPage.test.input().acceleration);
     // No reading: the stand-in pad shows, and the arrow keys tilt by 30 degrees.
     await until(page, () => !document.getElementById("vx-tilt").hidden, null, 5000);
@@ -237,6 +238,57 @@ describe("the game in a phone's browser", () => {
     // A reading means there is a sensor: the stand-in goes.
     assert.equal(await page.evaluate(() => document.getElementById("vx-tilt").hidden), true);
     await context.close();
+  });
+
+  test("the stand-in arrows show only on a tilt level with no panel over it, in its language", async () => {
+    const padShown = (page) => page.evaluate(() => !document.getElementById("vx-tilt").hidden);
+    // Longer than the page waits for a first sensor reading before it offers the arrows.
+    const settle = () => sleep(2600);
+    const { context, page, fingers } = await freshGame();
+    await settle();
+    assert.equal(await padShown(page), false, "level 0 does not read the tilt");
+    await tapObject(page, fingers, "Canvas/GameView/AllLevels/BottomBar/MenuButton");
+    await waitForLive(page, "Canvas/Menu/Buttons/LevelsButton");
+    await sleep(400);
+    assert.equal(await padShown(page), false, "on the menu");
+    await tapObject(page, fingers, "Canvas/Menu/Buttons/LevelsButton");
+    await waitForLive(page, "Canvas/Map");
+    await sleep(400);
+    assert.equal(await padShown(page), false, "on the map");
+    await context.close();
+
+    const overlap = (a, b) => a.x < b[0] + b[2] && b[0] < a.x + a.width &&
+      a.y < b[1] + b[3] && b[1] < a.y + a.height;
+    for (const [language, toggle, up] of [[1, "tilt ◂▸", "tilt up"], [0, "наклон ◂▸", "наклон вверх"]]) {
+      const game = await freshGame({ Level: 9, Exit: 9, localization: language });
+      await until(game.page, () => !document.getElementById("vx-tilt").hidden, null, 5000);
+      const texts = await game.page.evaluate(() => [
+        document.getElementById("vx-tilt-toggle").textContent,
+        document.querySelector("#vx-tilt-pad button[data-dir=up]").getAttribute("aria-label")]);
+      assert.deepEqual(texts, [toggle, up]);
+      // Closed and opened, the pad lies clear of every button on the screen.
+      const tab = await game.page.evaluate(() =>
+        document.getElementById("vx-tilt-toggle").getBoundingClientRect().toJSON());
+      await game.fingers.tap(tab.x + tab.width / 2, tab.y + tab.height / 2);
+      await until(game.page, () => !document.getElementById("vx-tilt-pad").hidden);
+      const pad = await game.page.evaluate(() =>
+        document.getElementById("vx-tilt").getBoundingClientRect().toJSON());
+      const buttons = await game.page.evaluate(() => Module.vexlornPage.test.withComponent("Button"));
+      assert.ok(buttons.length > 3, "the game view's buttons are on the screen");
+      for (const b of buttons) assert.ok(!overlap(pad, b.rect), `the pad covers ${b.path}`);
+      await game.page.screenshot({ path: join(shots, `tilt-pad-${language ? "en" : "ru"}.png`) });
+      // A dimmed panel over the level: the hint card; then the menu.
+      await tapObject(game.page, game.fingers, "Canvas/GameView/AllLevels/BottomBar/HintButton");
+      await waitForLive(game.page, "Canvas/GameView/PanelToolTips");
+      await until(game.page, () => document.getElementById("vx-tilt").hidden, null, 2000);
+      await tapObject(game.page, game.fingers, "Canvas/GameView/PanelToolTips/Card/CloseButton");
+      await until(game.page, () => !document.getElementById("vx-tilt").hidden, null, 2000);
+      await tapObject(game.page, game.fingers, "Canvas/GameView/AllLevels/BottomBar/MenuButton");
+      await waitForLive(game.page, "Canvas/Menu/Buttons/LevelsButton");
+      await until(game.page, () => document.getElementById("vx-tilt").hidden, null, 2000);
+      noErrors(game.page);
+      await game.context.close();
+    }
   });
 
   test("the tilt level is won by rolling the ball through the maze with device motion", async (t) => {

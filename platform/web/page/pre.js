@@ -87,7 +87,9 @@ Module.vexlornPage = (function () {
   // axes but the opposite sign (lying flat it reads +9.81 on z), and iOS reports it negated.
   var iOS = /iP(hone|ad|od)/.test(navigator.userAgent) ||
     (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
-  var tilt = { sensor: false, asked: false, denied: false, keys: {}, pad: {} };
+  var tilt = {
+    sensor: false, asked: false, denied: false, standIn: false, language: null, keys: {}, pad: {},
+  };
   var G = 9.80665;
 
   function sendTilt(x, y, z) {
@@ -140,13 +142,37 @@ Module.vexlornPage = (function () {
   window.addEventListener("keydown", onArrowKey);
   window.addEventListener("keyup", onArrowKey);
 
-  function showTiltPad(show) {
-    var pad = element("vx-tilt");
-    if (pad) pad.hidden = !show;
+  // The arrows stand in for a missing sensor (standIn), and show only while the game says they
+  // are of use: a level that reads the tilt is playing with no panel over it.
+  function showTiltPad(standIn) {
+    tilt.standIn = standIn;
+    updateTiltPad();
+  }
+  function updateTiltPad() {
+    var box = element("vx-tilt");
+    if (!box) return;
+    var state = started ? JSON.parse(UTF8ToString(_vx_web_tilt_pad())) : { wanted: false };
+    var show = tilt.standIn && state.wanted;
+    if (!show && Object.keys(tilt.pad).length) {
+      // Hidden while an arrow was held: nothing is left leaning.
+      tilt.pad = {};
+      applyHeldTilt();
+    }
+    box.hidden = !show;
+    if (show && state.toggle !== tilt.language) {
+      tilt.language = state.toggle;
+      element("vx-tilt-toggle").textContent = state.toggle;
+      element("vx-tilt-toggle").title = state.help;
+      element("vx-tilt-help").textContent = state.help;
+      box.querySelectorAll("button[data-dir]").forEach(function (button) {
+        button.setAttribute("aria-label", state[button.getAttribute("data-dir")]);
+      });
+    }
   }
   function setUpTiltPad() {
     var pad = element("vx-tilt-pad"), toggle = element("vx-tilt-toggle");
     if (!pad || !toggle) return;
+    setInterval(updateTiltPad, 200);
     toggle.addEventListener("click", function () {
       pad.hidden = !pad.hidden;
       toggle.setAttribute("aria-expanded", String(!pad.hidden));
@@ -156,7 +182,8 @@ Module.vexlornPage = (function () {
       function hold(on) {
         return function (event) {
           event.preventDefault();
-          tilt.pad[dir] = on;
+          if (on) tilt.pad[dir] = true;
+          else delete tilt.pad[dir];
           applyHeldTilt();
         };
       }
@@ -296,6 +323,19 @@ Module.vexlornPage = (function () {
     firstFrameMs = performance.now();
     var loading = element("vx-loading");
     if (loading) loading.hidden = true;
+    registerOfflineCopy();
+  }
+
+  // --- the offline copy ---------------------------------------------------------------------------
+  // The service worker (sw.js beside the page) keeps the game's files for visits without a network.
+  // It is registered after the first frame: its copies then come from the browser's HTTP cache
+  // instead of competing with the first download.
+  function registerOfflineCopy() {
+    var worker = Module.vexlornServiceWorker;
+    if (!worker || !("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.register(worker).catch(function (err) {
+      console.warn("vexlorn: no offline copy in this browser (" + err + ")");
+    });
   }
 
   return {
@@ -364,6 +404,9 @@ Module.vexlornPage = (function () {
       storeSynced: storeSynced,
       tiltSensor: function () {
         return tilt.sensor;
+      },
+      tiltPadWanted: function () {
+        return JSON.parse(UTF8ToString(_vx_web_tilt_pad())).wanted;
       },
     },
   };
