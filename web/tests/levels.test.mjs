@@ -15,7 +15,7 @@ import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 
 import { dist, launch, serve, shots } from "./browser.mjs";
-import { BrowserReplay } from "./scenario.mjs";
+import { BrowserReplay, duration, splitWords } from "./scenario.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const scenarios = resolve(here, "..", "..", "tests", "scenarios", "levels");
@@ -51,6 +51,22 @@ before(async () => {
 after(async () => {
   await browser?.close();
   server?.close();
+});
+
+// The replay reads the lines as the headless runner does.
+test("scenario lines split into words and durations as the runner reads them", () => {
+  const words = (line) => splitWords(line).map((w) => (w.quoted ? `"${w.text}"` : w.text));
+  for (const [line, want] of [
+    ['type Levels/30/Canvas/Answer "Четыре" replace', ["type", "Levels/30/Canvas/Answer", '"Четыре"', "replace"]],
+    ['prefs set Name "a \\"b\\" # c"  # a comment', ["prefs", "set", "Name", '"a "b" # c"']],
+    ['click @Hints.Show("a b")', ["click", '@Hints.Show("a b")']],
+    ["   # only a comment", []],
+  ]) assert.deepEqual(words(line), want, line);
+  for (const [text, seconds] of [["1.5", 1.5], ["500ms", 0.5], ["1m30s", 90], [".25", 0.25]]) {
+    assert.equal(duration(text), seconds, text);
+  }
+  assert.throws(() => duration("3 s"));
+  assert.throws(() => splitWords('type X "open'));
 });
 
 describe("the levels won in a phone's browser", () => {
