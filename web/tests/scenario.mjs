@@ -212,6 +212,12 @@ export class BrowserReplay {
     this.at = Math.max(this.at, t);
     return gameClock(this.page, this.at);
   }
+  // A wait. While a finger is down it lasts its whole length from now (the length of a hold is
+  // what the game measures); with none down it ends at the scenario's clock, making up lost time.
+  async held(seconds) {
+    if (this.down.size === 0) return this.waitUntil(this.at + seconds);
+    return this.waitUntil(Math.max(this.at, await frames(this.page, 0)) + seconds);
+  }
 
   async tapAt(p) {
     await this.touchDown(POINTER, p);
@@ -300,7 +306,7 @@ export class BrowserReplay {
         return this.start();
       case "wait":
         this.needGame();
-        return this.waitUntil(this.at + duration(w[1]));
+        return this.held(duration(w[1]));
       case "frames":
         this.needGame();
         this.at += Number(w[1]) * FRAME;
@@ -330,7 +336,7 @@ export class BrowserReplay {
         const p = await this.target(w[1]);
         await this.touchDown(POINTER, p);
         await this.frame();
-        await this.waitUntil(this.at + Math.max(0, duration(w[2]) - FRAME));
+        await this.held(Math.max(0, duration(w[2]) - FRAME));
         await this.touchUp(POINTER);
         return this.frame();
       }
