@@ -5,7 +5,11 @@
 //   BM_EngineSceneParse  JSON text of the file set -> a checked scene definition
 //   BM_EngineSceneLoad   a scene load from the parsed definition (old scene out, copy in, wakes)
 //   BM_EngineSceneFirstLoad  the same into an empty scene: the copy and wakes alone
+//   BM_EngineSceneLoadGrowth/L  the load with L levels: 1,600 to 25,000 objects
 //   BM_EngineFrame       one frame of the loaded scene
+//
+// "per_object" is the time a load takes per object: seconds in the JSON output, printed with its
+// unit on the console (130ns).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -84,7 +88,7 @@ json component(int i, const std::string& target) {
 }
 
 // The file set: the menu and the level parent, then one file per level.
-std::vector<std::pair<std::string, std::string>> sceneFiles() {
+std::vector<std::pair<std::string, std::string>> sceneFiles(int levels = kLevels) {
   std::vector<std::pair<std::string, std::string>> files;
   json menu = json::array();
   for (int i = 0; i < kMenuItems; ++i)
@@ -98,7 +102,7 @@ std::vector<std::pair<std::string, std::string>> sceneFiles() {
                    {"components", {component(0, "@Marker/Sound")}},
                    {"children", {{{"name", "Sound"}}}}}}}}};
   files.push_back({"main.json", main.dump()});
-  for (int l = 0; l < kLevels; ++l) {
+  for (int l = 0; l < levels; ++l) {
     std::string level = std::to_string(l);
     json objects = json::array();
     for (int i = 0; i < kObjectsPerLevel; ++i) {
@@ -124,10 +128,10 @@ std::shared_ptr<vx::SceneDef> parse(const std::vector<std::pair<std::string, std
   return vx::ContentLoader().buildScene("Bench", parsed, issues);
 }
 
-std::shared_ptr<vx::SceneDef> benchScene() {
+std::shared_ptr<vx::SceneDef> benchScene(int levels = kLevels) {
   vx::Log::setEcho(false);
   vx::ContentIssues issues;
-  auto def = parse(sceneFiles(), issues);
+  auto def = parse(sceneFiles(levels), issues);
   if (issues.hasErrors()) throw std::runtime_error(issues.show());
   return def;
 }
@@ -165,11 +169,32 @@ void BM_EngineSceneLoad(benchmark::State& state) {
   Counts c = count(e);
   state.counters["objects"] = c.objects;
   state.counters["components"] = c.components;
-  state.counters["per_object_us"] = benchmark::Counter(
+  state.counters["per_object"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * c.objects,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_EngineSceneLoad)->Unit(benchmark::kMicrosecond);
+
+// The same scene shape with more and more levels (26 objects each): from the game's 1,600
+// objects to 25,000; a cost that grows as the scene does shows as a rising per_object.
+void BM_EngineSceneLoadGrowth(benchmark::State& state) {
+  vx::Engine e;
+  e.addScene(benchScene(static_cast<int>(state.range(0))));
+  e.loadSceneNow("Bench");
+  for (auto _ : state) e.loadSceneNow("Bench");
+  int objects = count(e).objects;
+  state.counters["objects"] = objects;
+  state.counters["per_object"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * objects,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_EngineSceneLoadGrowth)
+    ->Arg(kLevels)
+    ->Arg(230)
+    ->Arg(460)
+    ->Arg(700)
+    ->Arg(956)
+    ->Unit(benchmark::kMillisecond);
 
 // The copy alone: a load into an empty scene (the old scene is removed outside the timing).
 void BM_EngineSceneFirstLoad(benchmark::State& state) {
@@ -183,7 +208,7 @@ void BM_EngineSceneFirstLoad(benchmark::State& state) {
   }
   e.loadSceneNow("Bench");
   int objects = count(e).objects;
-  state.counters["per_object_us"] = benchmark::Counter(
+  state.counters["per_object"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * objects,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }

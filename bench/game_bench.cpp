@@ -1,15 +1,31 @@
 // The real scene "Game": parse of its files, a full load from the parsed definition, and one
-// frame of logic on the level map and in a level (headless, no drawing).
+// frame of logic (headless, no drawing) on the level map and in every built level, as a player
+// meets each screen: BM_GameFrame/map, BM_GameFrame/level_N, and BM_GameFrameCostliest, which
+// times a frame of each screen in turn and names the costliest in its label; and a level start
+// with its first frame drawn (BM_GameLevelStart).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/content/loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/scenario/scenario_session.h"
 #include "platform/host/game_host.h"
+#include "platform/render/asset_paths.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/screen_capture.h"
 
 namespace {
 
@@ -63,16 +79,129 @@ void BM_GameSceneLoad(benchmark::State& state) {
   }
   int objects = countObjects(e);
   state.counters["objects"] = objects;
-  state.counters["per_object_us"] = benchmark::Counter(
+  state.counters["per_object"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * objects,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_GameSceneLoad)->Unit(benchmark::kMicrosecond);
 
-void BM_GameFrame(benchmark::State& state) {
+// A level start as the player sees it after a win: the scene rebuilt ("Game" loaded again),
+// the new scene's first frame of logic, and that frame drawn by the software renderer at the
+// phone's size (1080 x 2340). The level's pictures are rasterised before the timing, as the
+// level map had them drawn. Goal: 2 ms.
+void BM_GameLevelStart(benchmark::State& state) {
   Running r;
-  for (auto _ : state) r.host.frame(1.0f / 60);
+  vx::Engine& e = r.host.engine();
+  vx::AssetPaths given;
+  given.content = contentDir();
+  vx::OffscreenScreen screen(1080, 2340, vx::findAssetPaths(given, nullptr));
+  if (!screen.ok()) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  r.host.frame(1.0f / 60);
+  screen.scene().draw(e);
+  for (auto _ : state) {
+    e.loadScene("Game");
+    r.host.frame(1.0f / 60);  // the load happens at the end of this frame
+    r.host.frame(1.0f / 60);
+    screen.scene().draw(e);
+  }
+  state.counters["objects"] = countObjects(e);
 }
-BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameLevelStart)->Unit(benchmark::kMillisecond);
+
+// A screen of the game and the scenario lines that bring a phone there.
+struct Screen {
+  std::string name;
+  std::vector<std::string> setup;
+};
+
+// The level map, and every level whose content is built (an unbuilt level holds only its
+// placeholder picture).
+std::vector<Screen> screens() {
+  std::vector<Screen> out;
+  out.push_back(
+      {"map",
+       {"device screen 1080 2340", "start",
+        "click GameManager._panelAllLevels/BottomBar/MenuButton",
+        "click Canvas/Menu/Buttons/LevelsButton", "wait 1", "expect live Canvas/Map yes"}});
+  const std::string dir = contentDir();
+  for (int level = 0;; ++level) {
+    std::ifstream file(dir + "/levels/" + std::to_string(level) + ".json");
+    if (!file) break;
+    auto doc = nlohmann::json::parse(file, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("objects") || doc["objects"].empty()) continue;
+    const auto& children = doc["objects"][0].value("children", nlohmann::json::array());
+    if (children.size() == 1 && children[0].value("name", "") == "Placeholder") continue;
+    const std::string n = std::to_string(level);
+    out.push_back({"level_" + n,
+                   {"prefs set Level " + n, "prefs set Exit " + n, "device screen 1080 2340",
+                    "start", "wait 1", "expect live Levels/" + n + " yes"}});
+  }
+  return out;
+}
+
+// The game brought to a screen; a setup line that fails is an error of the benchmark.
+struct OnScreen {
+  std::ostringstream log;
+  vx::ScenarioSession session;
+  explicit OnScreen(const Screen& screen) : session(screen.name, contentDir(), "", &log) {
+    vx::Log::setEcho(false);
+    int line = 0;
+    for (const auto& text : screen.setup) session.runLine(++line, text);
+    if (!session.result().passed()) {
+      throw std::runtime_error(screen.name + ": " + session.result().failures.front());
+    }
+  }
+  ~OnScreen() { session.finish(); }
+  void frame() { session.runLine(0, "frames 1"); }
+};
+
+void BM_GameFrame(benchmark::State& state, const Screen& screen) {
+  OnScreen on(screen);
+  for (auto _ : state) on.frame();
+}
+
+void BM_GameFrameCostliest(benchmark::State& state) {
+  std::vector<Screen> all = screens();
+  std::vector<std::unique_ptr<OnScreen>> on;
+  for (const auto& screen : all) {
+    on.push_back(std::make_unique<OnScreen>(screen));
+    for (int i = 0; i < 60; ++i) on.back()->frame();  // a second more to settle
+  }
+  // A screen's share is this thread's CPU time, which other work on the machine leaves alone.
+  auto cpuNs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+  };
+  // Each pass runs a run of frames on every screen in turn: the first frames back on a screen
+  // find its objects out of the caches, so a run is long enough to hide them.
+  constexpr int run = 20;
+  std::vector<double> ns(all.size(), 0.0);
+  for (auto _ : state) {
+    for (size_t i = 0; i < on.size(); ++i) {
+      const double t0 = cpuNs();
+      for (int f = 0; f < run; ++f) on[i]->frame();
+      ns[i] += cpuNs() - t0;
+    }
+  }
+  const auto iterations = static_cast<double>(state.iterations()) * run;
+  const size_t worst = static_cast<size_t>(std::max_element(ns.begin(), ns.end()) - ns.begin());
+  state.counters["screens"] = static_cast<double>(all.size());
+  state.counters["costliest_us"] = ns[worst] / iterations / 1000;
+  state.counters["map_us"] = ns[0] / iterations / 1000;
+  state.SetLabel("costliest: " + all[worst].name);
+}
+BENCHMARK(BM_GameFrameCostliest)->Unit(benchmark::kMicrosecond);
+
+const bool screensRegistered = [] {
+  for (const auto& screen : screens()) {
+    benchmark::RegisterBenchmark(("BM_GameFrame/" + screen.name).c_str(), BM_GameFrame, screen)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 }  // namespace

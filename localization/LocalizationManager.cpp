@@ -1,9 +1,11 @@
 #include "localization/LocalizationManager.h"
 
 #include <cctype>
+#include <string>
 
 #include "engine/content/issues.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/prefs/prefs.h"
 #include "game/keys.h"
@@ -129,7 +131,14 @@ int LocalizationManager::languageForDevice(const std::string& code) {
 void LocalizationManager::settleLanguage(vx::Engine& engine) {
   if (!engine.hasPrefs()) return;
   vx::Prefs& prefs = engine.prefs();
-  if (!prefs.hasKey(keys::Localization)) {
+  // A stored value the tables have no column for (or text) would leave every text empty: it
+  // counts as absent, and the phone's language decides.
+  const bool stored = prefs.hasKey(keys::Localization);
+  const int value = stored ? prefs.getInt(keys::Localization, -1) : -1;
+  if (value != 0 && value != 1) {
+    if (stored)
+      vx::Log::warning(std::string("the stored \"") + keys::Localization +
+                       "\" is neither 0 (Russian) nor 1 (English); the phone's language decides");
     prefs.setInt(keys::Localization, languageForDevice(engine.device().systemLanguage()));
     prefs.flush();
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "game/game_test_scene.h"
 #include "game/keys.h"
 
@@ -105,13 +106,17 @@ TEST_F(Table, RussianFillsTheOtherColumn) {
   EXPECT_EQ(manager->textUIShop[5]->text, "199 / 99 руб");
 }
 
-TEST_F(Table, AnotherStoredValueWritesNothing) {
+// A stored value with no column (written by something else) counts as absent: the phone's
+// language fills the table and is stored, with a warning.
+TEST_F(Table, AnotherStoredValueCountsAsAbsent) {
+  phone.device.language = "ru";
+  vx::Log::clear();
   start(5);
-  EXPECT_EQ(LocalizationManager::localization, 5);
-  for (int i = 0; i < LocalizationManager::kTextCount; ++i) EXPECT_EQ(ui(i), "scene") << i;
-  EXPECT_EQ(manager->textUI[14]->fontSize, 40);
-  EXPECT_EQ(manager->dayTextDaily[0]->text, "scene");
-  EXPECT_EQ(manager->textUIShop[0]->text, "scene");
+  EXPECT_EQ(LocalizationManager::localization, 0);
+  EXPECT_EQ(phone.prefs->getInt(keys::Localization), 0);
+  EXPECT_EQ(ui(0), "Настройки");
+  EXPECT_EQ(manager->dayTextDaily[0]->text, "День 1");
+  EXPECT_TRUE(vx::Log::contains(vx::LogLevel::Warning, "is neither 0 (Russian) nor 1 (English)"));
 }
 
 TEST_F(Table, TheShopPricesComeLast) {

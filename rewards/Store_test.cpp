@@ -139,8 +139,11 @@ TEST(Store, OnlyTheLastPurchasesAreRemembered) {
   FakeStoreService service;
   phone.e.setPurchases(&service);
   addStore(phone);
-  for (size_t i = 0; i < Store::kRemembered + 5; ++i)
-    service.report("dremlo.vexlorn.5hint", "t" + std::to_string(i));
+  for (size_t i = 0; i < Store::kRemembered + 5; ++i) {
+    std::string token = "t";
+    token += std::to_string(i);
+    service.report("dremlo.vexlorn.5hint", token);
+  }
   const std::string list = phone.prefs->getString(keys::Purchases);
   EXPECT_EQ(static_cast<size_t>(std::count(list.begin(), list.end(), '\n')), Store::kRemembered);
   EXPECT_EQ(list.find("t0\n"), std::string::npos);

@@ -3,7 +3,7 @@
 # already there: the Debian packages below, then the art from package-lock.json into node_modules.
 #
 #   scripts/setup.sh          build, unit tests, scenarios, playing in a window
-#   scripts/setup.sh --test   also what the window tests and screenshots need (Xvfb, xdotool, ...)
+#   scripts/setup.sh --test   also what the window tests, screenshots and fuzzing need (Xvfb, clang, ...)
 #
 # Safe to run before every build: with everything present it prints one line and takes a moment.
 set -euo pipefail
@@ -16,7 +16,8 @@ packages=(
   fonts-comfortaa fonts-dejavu-core sound-theme-freedesktop
   nodejs npm clang-format
 )
-test_packages=(xvfb xdotool x11-apps imagemagick chromium emscripten sox libsox-fmt-base python3-fonttools)
+test_packages=(xvfb xdotool x11-apps imagemagick chromium emscripten sox libsox-fmt-base python3-fonttools
+  clang libclang-rt-14-dev)
 
 usage() { sed -n '2,8s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
 die() {

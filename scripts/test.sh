@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that the C++ sources are formatted, builds and runs every test:
 # the unit tests, the scenarios, the window test and the tools' checks, first in a debug build,
-# then again under the address and undefined-behaviour sanitizers; then the web build played in
-# Chromium.
+# then again under the address and undefined-behaviour sanitizers; a short fuzzing run of the
+# loaders (scripts/fuzz.sh); then the web build played in Chromium.
 #
 #   scripts/test.sh              everything
 #   scripts/test.sh --quick      the debug pass only
-#   scripts/test.sh --no-web     both native passes, no web build
+#   scripts/test.sh --no-web     both native passes and the fuzzing, no web build
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -49,6 +49,10 @@ run_pass() {
 check_format
 run_pass debug
 [[ $quick == 1 ]] || run_pass asan
+if [[ $quick == 0 ]]; then
+  echo "== fuzz: a short run of each target"
+  bash scripts/fuzz.sh 15
+fi
 
 if [[ $web == 1 ]]; then
   # The libraries and unchanged files come from their caches after the first run.

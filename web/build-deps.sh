@@ -177,7 +177,7 @@ cmake_build() {
   rm -rf "$build"
   {
     emcmake cmake -S "$src" -B "$build" -G Ninja \
-      -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_BUILD_TYPE=MinSizeRel \
       -DCMAKE_INSTALL_PREFIX="$PREFIX" \
       -DCMAKE_PREFIX_PATH="$PREFIX" \
       -DCMAKE_FIND_ROOT_PATH="$PREFIX" \

@@ -28,10 +28,10 @@ const fonts = [
   ["Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"],
   ["DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fallback"],
 ];
-// Sounds longer than this many bytes are encoded (the music, the success and failure jingles; the
+// Sounds longer than this many bytes are encoded (the music, the jingles, the longer effects: the
 // player's download is a quarter of the WAV's); SDL_mixer decodes them whole at load, so they play
-// as promptly as WAV. The tap, a few hundred samples, stays WAV.
-const encodeAbove = 16 * 1024;
+// as promptly as WAV. The tap and the click, a few hundred samples, stay WAV.
+const encodeAbove = 8 * 1024;
 
 function fail(message) {
   console.error(`stage-assets: error: ${message}`);

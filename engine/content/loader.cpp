@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -62,6 +63,45 @@ struct PendingRef {
 std::string describe(const json& j) {
   std::string s = j.dump();
   return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+}
+
+// A JSON number as a float: false when it is out of a float's range (1e39, or 1e999 read as
+// infinity), which a plain conversion would turn into infinity or worse.
+bool finiteFloat(const json& x, float& out) {
+  if (!x.is_number()) return false;
+  const double d = x.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(FLT_MAX)) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+// A JSON whole number as a 32-bit int; false when it is not one or does not fit (an unsigned
+// 2^64 - 1 must not wrap to -1).
+bool int32Of(const json& x, int& out) {
+  if (x.is_number_unsigned()) {
+    if (x.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) return false;
+    out = static_cast<int>(x.get<unsigned long long>());
+    return true;
+  }
+  if (!x.is_number_integer()) return false;
+  const long long big = x.get<long long>();
+  if (big < INT_MIN || big > INT_MAX) return false;
+  out = static_cast<int>(big);
+  return true;
+}
+
+// How deep the document nests (a bare value is 1), counted without recursion.
+size_t nestingDepth(const json& root) {
+  size_t deepest = 0;
+  std::vector<std::pair<const json*, size_t>> stack{{&root, 1}};
+  while (!stack.empty()) {
+    auto [node, depth] = stack.back();
+    stack.pop_back();
+    deepest = std::max(deepest, depth);
+    if (node->is_structured())
+      for (const json& child : *node) stack.push_back({&child, depth + 1});
+  }
+  return deepest;
 }
 
 bool parseHexColor(const std::string& s, Color& c) {
@@ -177,21 +217,16 @@ class JsonSetter : public FieldVisitor {
     return std::string(n) + "[" + std::to_string(i) + "]";
   }
   void readInt(const std::string& n, const json& x, int& v) {
-    if (x.is_number_integer()) {
-      auto big = x.get<long long>();
-      if (big < INT_MIN || big > INT_MAX)
-        bad(n, "out of range for a 32-bit integer: " + describe(x));
-      else
-        v = static_cast<int>(big);
-    } else if (x.is_number_unsigned()) {
+    if (int32Of(x, v)) return;
+    if (x.is_number_integer())
       bad(n, "out of range for a 32-bit integer: " + describe(x));
-    } else {
+    else
       bad(n, "expected a whole number, got " + describe(x));
-    }
   }
   void readFloat(const std::string& n, const json& x, float& v) {
+    if (finiteFloat(x, v)) return;
     if (x.is_number())
-      v = x.get<float>();
+      bad(n, "out of range for a float: " + describe(x));
     else
       bad(n, "expected a number, got " + describe(x));
   }
@@ -201,14 +236,15 @@ class JsonSetter : public FieldVisitor {
       bad(n, std::string("expected [x, y") + (c ? "(, z)" : "") + "], got " + describe(x));
       return;
     }
-    for (auto& e : x)
-      if (!e.is_number()) {
-        bad(n, "expected numbers, got " + describe(x));
+    float got[3] = {0, 0, 0};
+    for (size_t i = 0; i < x.size(); ++i)
+      if (!finiteFloat(x[i], got[i])) {
+        bad(n, "expected numbers in a float's range, got " + describe(x));
         return;
       }
-    *a = x[0].get<float>();
-    *b = x[1].get<float>();
-    if (c && x.size() == 3) *c = x[2].get<float>();
+    *a = got[0];
+    *b = got[1];
+    if (c && x.size() == 3) *c = got[2];
   }
   void readColor(const char* n, const json& x, Color& v) {
     if (x.is_string()) {
@@ -222,11 +258,10 @@ class JsonSetter : public FieldVisitor {
     }
     float ch[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < x.size(); ++i) {
-      if (!x[i].is_number() || x[i].get<float>() < 0 || x[i].get<float>() > 1) {
+      if (!finiteFloat(x[i], ch[i]) || ch[i] < 0 || ch[i] > 1) {
         bad(n, "colour channels are numbers from 0 to 1, got " + describe(x));
         return;
       }
-      ch[i] = x[i].get<float>();
     }
     v = {ch[0], ch[1], ch[2], ch[3]};
   }
@@ -362,8 +397,14 @@ class Builder {
 
   // An object and its subtree; its path is parentPath/name, or ownPath when given (templates).
   std::shared_ptr<GameObject> build(const std::string& file, const json& j,
-                                    const std::string& parentPath,
-                                    const std::string& ownPath = {}) {
+                                    const std::string& parentPath, const std::string& ownPath = {},
+                                    int depth = 1) {
+    if (depth > ContentLoader::kMaxObjectDepth) {
+      issues_.add(
+          true, file, parentPath, "children",
+          "objects nest deeper than " + std::to_string(ContentLoader::kMaxObjectDepth) + " levels");
+      return nullptr;
+    }
     if (!j.is_object()) {
       issues_.add(true, file, parentPath, "", "expected an object, got " + describe(j));
       return nullptr;
@@ -390,10 +431,11 @@ class Builder {
         else
           issues_.add(true, file, path, key, "expected a string");
       } else if (key == "layer") {
-        if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < 32)
-          o->setLayer(v.get<int>());
+        int layer = -1;
+        if (int32Of(v, layer) && layer >= 0 && layer < 32)
+          o->setLayer(layer);
         else
-          issues_.add(true, file, path, key, "expected a layer number 0..31");
+          issues_.add(true, file, path, key, "expected a layer number 0..31, got " + describe(v));
       } else if (key == "active") {
         if (v.is_boolean())
           o->setActive(v.get<bool>());
@@ -401,24 +443,30 @@ class Builder {
           issues_.add(true, file, path, key, "expected true or false");
       } else if (key == "position" || key == "scale") {
         Vec3 p = key == "scale" ? Vec3{1, 1, 1} : Vec3{};
+        float got[3] = {p.x, p.y, p.z};
         bool ok = v.is_array() && v.size() >= 2 && v.size() <= 3;
-        for (size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
+        for (size_t i = 0; ok && i < v.size(); ++i) ok = finiteFloat(v[i], got[i]);
         if (!ok) {
-          issues_.add(true, file, path, key, "expected [x, y] or [x, y, z], got " + describe(v));
+          issues_.add(true, file, path, key,
+                      "expected [x, y] or [x, y, z] in a float's range, got " + describe(v));
           continue;
         }
-        p.x = v[0].get<float>();
-        p.y = v[1].get<float>();
-        if (v.size() == 3) p.z = v[2].get<float>();
+        // A scale of 0 folds the object to nothing: no picture, a collider of no size.
+        if (key == "scale" && (got[0] == 0 || got[1] == 0 || got[2] == 0)) {
+          issues_.add(true, file, path, key, "a scale of 0 leaves nothing to see or touch");
+          continue;
+        }
+        p = {got[0], got[1], got[2]};
         if (key == "position")
           o->setLocalPosition(p);
         else
           o->setLocalScale(p);
       } else if (key == "rotation") {
-        if (v.is_number())
-          o->setLocalRotation(v.get<float>());
+        float degrees = 0;
+        if (finiteFloat(v, degrees))
+          o->setLocalRotation(degrees);
         else
-          issues_.add(true, file, path, key, "expected degrees");
+          issues_.add(true, file, path, key, "expected degrees in a float's range");
       } else {
         issues_.add(true, file, path, key, "unknown key of an object");
       }
@@ -435,7 +483,7 @@ class Builder {
       } else {
         std::set<std::string> names;
         for (auto& c : *it) {
-          auto child = build(file, c, path);
+          auto child = build(file, c, path, {}, depth + 1);
           if (!child) continue;
           if (!names.insert(child->name()).second)
             issues_.add(true, file, path + "/" + child->name(), "name",
@@ -659,11 +707,14 @@ void JsonSetter::visit(const char* n, std::vector<Binding>& v) {
     if (auto a = b.find("arg"); a != b.end()) {
       if (a->is_boolean())
         v[i].arg = MethodArg::ofBool(a->get<bool>());
-      else if (a->is_number_integer())
-        v[i].arg = MethodArg::ofInt(a->get<int>());
-      else if (a->is_number())
-        v[i].arg = MethodArg::ofFloat(a->get<float>());
-      else if (a->is_string())
+      else if (int whole = 0; a->is_number_integer() && int32Of(*a, whole))
+        v[i].arg = MethodArg::ofInt(whole);
+      else if (float number = 0; !a->is_number_integer() && finiteFloat(*a, number))
+        v[i].arg = MethodArg::ofFloat(number);
+      else if (a->is_number()) {
+        bad(f, "the argument is out of range: " + describe(*a));
+        continue;
+      } else if (a->is_string())
         v[i].arg = MethodArg::ofString(a->get<std::string>());
       else
         bad(f, "an argument is a bool, number or string");
@@ -722,6 +773,11 @@ std::vector<std::string> ContentLoader::expand(const std::string& dir, const std
 }
 
 bool ContentLoader::readJsonFile(const std::string& path, json& out, ContentIssues& issues) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    issues.add(true, path, "", "", "is a folder, not a file");
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     issues.add(true, path, "", "", "cannot be read");
@@ -731,8 +787,16 @@ bool ContentLoader::readJsonFile(const std::string& path, json& out, ContentIssu
   ss << in.rdbuf();
   try {
     out = json::parse(ss.str());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // A syntax error, or a number no double holds (1e999).
     issues.add(true, path, "", "", std::string("not valid JSON: ") + e.what());
+    return false;
+  }
+  if (nestingDepth(out) > kMaxNesting) {
+    issues.add(
+        true, path, "", "",
+        "nested deeper than " + std::to_string(kMaxNesting) + " levels of lists and objects");
+    out = json();
     return false;
   }
   return true;

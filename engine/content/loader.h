@@ -34,6 +34,12 @@ namespace vx {
 
 class ContentLoader {
  public:
+  // Limits that keep a broken or hostile file from exhausting the stack: a file nested deeper
+  // than kMaxNesting lists and objects is refused, and so is an object kMaxObjectDepth levels of
+  // children down. Real scenes nest a dozen levels.
+  static constexpr size_t kMaxNesting = 256;
+  static constexpr int kMaxObjectDepth = 100;
+
   // Known picture and sound names; a name outside them is an error. Unset: not checked.
   void setPictures(std::set<std::string> names) {
     pictures_ = std::move(names);

@@ -228,6 +228,44 @@ TEST(ContentLoader, EveryProblemIsReportedWithFileObjectAndField) {
        "name", "needs a name"},
       {"parent that does not exist", R"({"parent": "Levels/None", "objects": [{"name": "A"}]})", "",
        "parent", "no object \"Levels\""},
+      {"whole number of 2^64 - 1, which must not wrap to -1",
+       R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "sortingOrder": 18446744073709551615}]}]})",
+       "A", "SpriteRenderer.sortingOrder", "32-bit"},
+      {"layer of 2^32, which must not wrap to 0",
+       R"({"objects": [{"name": "A", "layer": 4294967296}]})", "A", "layer", "0..31"},
+      {"number beyond a float",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "speed": 1e39}]}]})", "A",
+       "TestProbe.speed", "float"},
+      {"vector beyond a float",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestLoaderButton", "offset": [0, 1e300]}]}]})",
+       "A", "TestLoaderButton.offset", "float"},
+      {"colour channel beyond a float",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestLoaderButton", "tint": [1e300, 0, 0]}]}]})",
+       "A", "TestLoaderButton.tint", "0 to 1"},
+      {"position beyond a float", R"({"objects": [{"name": "A", "position": [1e39, 0]}]})", "A",
+       "position", "float"},
+      {"rotation beyond a float", R"({"objects": [{"name": "A", "rotation": 1e300}]})", "A",
+       "rotation", "float"},
+      {"zero scale", R"({"objects": [{"name": "A", "scale": [1, 0]}]})", "A", "scale",
+       "scale of 0"},
+      {"binding argument beyond 32 bits",
+       R"({"objects": [{"name": "A", "components": [{"type": "TestProbe"}, {"type": "TestLoaderButton", "onClick": [{"target": "A", "method": "Ping", "arg": 4294967296}]}]}]})",
+       "A", "TestLoaderButton.onClick[0]", "out of range"},
+      {"zero box size",
+       R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider2D", "size": [0, 3]}]}]})",
+       "A", "size", "above 0"},
+      {"negative radius",
+       R"({"objects": [{"name": "A", "components": [{"type": "CircleCollider2D", "radius": -2}]}]})",
+       "A", "radius", "above 0"},
+      {"zero 3D box",
+       R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider", "size": [1, 1, 0]}]}]})",
+       "A", "size", "above 0"},
+      {"camera of no size",
+       R"({"objects": [{"name": "A", "components": [{"type": "Camera", "orthographicSize": 0}]}]})",
+       "A", "orthographicSize", "above 0"},
+      {"negative picture size",
+       R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "size": [-1, 4]}]}]})",
+       "A", "size", "above 0"},
       {"disabled flag of the wrong type",
        R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "enabled": "no"}]}]})",
        "A", "TestProbe.enabled", "true or false"},
@@ -244,6 +282,88 @@ TEST(ContentLoader, EveryProblemIsReportedWithFileObjectAndField) {
     EXPECT_NE(i.message.find(c.message), std::string::npos) << i.message;
     EXPECT_NE(i.show().find("levels/7.json"), std::string::npos);
   }
+}
+
+// Nesting beyond the stated limits is refused with the file named, whether it comes as a file
+// (lists and objects) or as objects built from parsed JSON; neither may exhaust the stack.
+TEST(ContentLoader, DeepNestingIsRefusedNamingTheFile) {
+  const std::string dir = ::testing::TempDir() + "vx-deep-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  const std::string file = dir + "/deep.json";
+  for (size_t depth : {size_t{5000}, size_t{100000}}) {
+    SCOPED_TRACE(depth);
+    {
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      out << R"({"objects": [)";
+      for (size_t i = 0; i < depth; ++i) out << R"({"name": "n", "children": [)";
+      for (size_t i = 0; i < depth; ++i) out << "]}";
+      out << "]}";
+    }
+    ContentIssues issues;
+    json j;
+    EXPECT_FALSE(ContentLoader::readJsonFile(file, j, issues));
+    ASSERT_EQ(issues.errorCount(), 1);
+    EXPECT_EQ(issues.all()[0].file, file);
+    EXPECT_NE(issues.all()[0].message.find("nested deeper than"), std::string::npos);
+  }
+  std::filesystem::remove_all(dir);
+
+  // Built without the file check: objects deeper than the limit stop there (3 times the limit:
+  // copies of JSON values recurse, so a test value stays shallow enough to copy).
+  json top = json::object({{"name", "n"}});
+  json* at = &top;
+  for (int i = 0; i < 3 * ContentLoader::kMaxObjectDepth; ++i) {
+    (*at)["children"] = json::array({json::object({{"name", "n"}})});
+    at = &(*at)["children"][0];
+  }
+  ContentIssues issues;
+  build({{"levels/9.json", json::object({{"objects", json::array({top})}})}}, issues);
+  ASSERT_EQ(issues.errorCount(), 1) << issues.show();
+  EXPECT_EQ(issues.all()[0].file, "levels/9.json");
+  EXPECT_NE(issues.all()[0].message.find("deeper than"), std::string::npos);
+  // Just within the limit builds.
+  json ok = json::object({{"name", "n"}});
+  at = &ok;
+  for (int i = 1; i < ContentLoader::kMaxObjectDepth; ++i) {
+    (*at)["children"] = json::array({json::object({{"name", "n"}})});
+    at = &(*at)["children"][0];
+  }
+  ContentIssues fine;
+  build({{"levels/9.json", json::object({{"objects", json::array({ok})}})}}, fine);
+  EXPECT_EQ(fine.errorCount(), 0) << fine.show();
+}
+
+// Files that are not JSON at all: an error naming the file and the place in it, never a throw.
+TEST(ContentLoader, BrokenFilesAreClearErrors) {
+  const std::string dir = ::testing::TempDir() + "vx-broken-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir + "/a folder.json");
+  struct Case {
+    const char* name;
+    std::string bytes;  // none written for the folder and the missing file
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"empty.json", "", "line 1, column 1"},
+      {"truncated.json", R"({"objects": [{"name": "A", "posi)", "line 1, column 33"},
+      {"huge number.json", R"({"objects": [{"name": "A", "rotation": 1e999}]})", "1e999"},
+      {"not utf-8.json", "{\"objects\": [{\"name\": \"\xc3\x28\"}]}", "line 1, column"},
+      {"binary.json", std::string("\x00\x01\xff\xfe", 4), "line 1, column 1"},
+      {"a folder.json", "", "is a folder"},
+      {"missing.json", "", "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = dir + "/" + c.name;
+    if (!c.bytes.empty() || std::string(c.name) == "empty.json")
+      std::ofstream(file, std::ios::binary) << c.bytes;
+    ContentIssues issues;
+    json j;
+    EXPECT_FALSE(ContentLoader::readJsonFile(file, j, issues));
+    ASSERT_EQ(issues.errorCount(), 1);
+    EXPECT_EQ(issues.all()[0].file, file);
+    EXPECT_NE(issues.all()[0].message.find(c.message), std::string::npos) << issues.show();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // Objects that several files hang under one parent must not share a name there either.

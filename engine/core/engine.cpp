@@ -819,6 +819,7 @@ void Engine::frame(float unscaledDt) {
   time_.unscaledTime += unscaledDt;
   time_.time += time_.deltaTime;
 
+  if (device_) input_.setScreenSize(device_->screenSize());
   input_.beginFrame();
   if (!sceneLoadRequested()) pointer_->dispatch();
   runStarts();

@@ -172,6 +172,30 @@ TEST_F(Lifecycle, OnDestroyOnlyForComponentsThatWoke) {
   EXPECT_TRUE(engine.roots().empty());
 }
 
+// Removing what is already going or gone does nothing: the same object removed again in the
+// frame it was removed (directly and through a reference, now and with a delay), and again in
+// later frames once it is gone. It ends once; nothing else is touched.
+TEST_F(Lifecycle, RemovingAnObjectAlreadyGoneDoesNothing) {
+  load("S", R"({"objects": [{"name": "Pot", "components": [{"type": "TestProbe"}]},
+                            {"name": "Frog", "components": [{"type": "TestProbe"}]}]})");
+  GameObject* pot = &obj("Pot");
+  ObjRef ref = pot;
+  engine.destroy(pot);
+  engine.destroy(pot);
+  engine.destroy(ref.get());
+  engine.destroy(pot, 0.1f);
+  frames(1);
+  EXPECT_EQ(ref.get(), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    engine.destroy(ref.get());
+    engine.destroy(ref.get(), 0.05f);
+    frames(10);
+  }
+  EXPECT_EQ(traceOf({"onDestroy"}), Lines{"Pot.onDestroy"});
+  ASSERT_EQ(engine.roots().size(), 1u);
+  EXPECT_EQ(engine.roots()[0]->name(), "Frog");
+}
+
 // ---- changes made inside callbacks ----
 
 TEST_F(Lifecycle, SwitchingOwnObjectOffInUpdateStopsItsOtherComponentsThatFrame) {

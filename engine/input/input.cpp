@@ -1,8 +1,15 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vx {
+
+void Input::setAcceleration(Vec3 a) {
+  if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(a.z)) return;
+  auto hold = [](float v) { return std::clamp(v, -kMaxAcceleration, kMaxAcceleration); };
+  accel_ = {hold(a.x), hold(a.y), hold(a.z)};
+}
 
 void Input::mouseMove(Vec2 pos) {
   pending_.push_back({Event::MouseMove, 0, pos});
@@ -55,6 +62,14 @@ void Input::beginFrame() {
 }
 
 void Input::applyEvents() {
+  // What no screen reports: a coordinate that is not a number reads as 0 (the event is kept,
+  // so a release is never lost), and every position stays on the screen.
+  for (Event& e : pending_) {
+    if (!std::isfinite(e.pos.x)) e.pos.x = 0;
+    if (!std::isfinite(e.pos.y)) e.pos.y = 0;
+    if (screen_.x > 0 && screen_.y > 0)
+      e.pos = {std::clamp(e.pos.x, 0.0f, screen_.x), std::clamp(e.pos.y, 0.0f, screen_.y)};
+  }
   mouseWentDown_ = mouseWentUp_ = false;
   // A press and its release in the same frame: the release waits for the next frame, so every
   // press is seen as held for at least one frame. Once one event of the mouse or of a finger

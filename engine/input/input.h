@@ -30,7 +30,13 @@ class Input {
   void touchCancel(int id);
   // Accelerometer in units of gravity: x to the right of the screen, y to its top, z out of it
   // (a phone lying flat, screen up, reads (0, 0, -1)). The same convention on every backend.
-  void setAcceleration(Vec3 a) { accel_ = a; }
+  // Each axis is held within +-kMaxAcceleration (no phone's sensor reads more); a reading that
+  // is not a finite number is ignored and the last one stays.
+  static constexpr float kMaxAcceleration = 8;
+  void setAcceleration(Vec3 a);
+  // Pointer and finger positions are held within a screen of this size (pixels); a coordinate
+  // that is not a finite number reads as 0. Unset (0 x 0): not held.
+  void setScreenSize(Vec2 size) { screen_ = size; }
 
   void beginFrame();
 
@@ -83,6 +89,7 @@ class Input {
   std::vector<Event> pending_;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
+  Vec2 screen_{};
   Vec2 mousePos_;
   bool mouseHeld_ = false;
   Vec2 mousePrev_;

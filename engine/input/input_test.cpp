@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,13 @@ std::string touches(const Input& in) {
   for (const Touch& t : in.touches()) {
     if (!s.empty()) s += " ";
     s += std::to_string(t.fingerId) + ":" + names[static_cast<int>(t.phase)];
-    if (!(t.deltaPosition == Vec2{}))
-      s += "(" + std::to_string(static_cast<int>(t.deltaPosition.x)) + "," +
-           std::to_string(static_cast<int>(t.deltaPosition.y)) + ")";
+    if (!(t.deltaPosition == Vec2{})) {
+      s += "(";
+      s += std::to_string(static_cast<int>(t.deltaPosition.x));
+      s += ",";
+      s += std::to_string(static_cast<int>(t.deltaPosition.y));
+      s += ")";
+    }
   }
   return s;
 }
@@ -227,6 +232,64 @@ TEST(Input, TiltIsInUseShortlyAfterTheGameReadsIt) {
   in.acceleration();
   in.reset();
   EXPECT_FALSE(in.tiltInUse());
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+// Readings no device gives (a broken sensor, a driver's junk) never reach the game as such.
+TEST(Input, ReadingsStayFiniteAndWithinTheirRanges) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    Vec3 reading;
+    Vec3 seen;
+  };
+  const Case tilts[] = {
+      {"ordinary", {0.3f, -0.2f, -0.9f}, {0.3f, -0.2f, -0.9f}},
+      {"huge", {1e30f, -1e30f, 9}, {8, -8, 8}},
+      {"infinite", {inf, 0, 0}, {8, -8, 8}},  // ignored: the last reading stays
+      {"not a number", {0, nan, 0}, {8, -8, 8}},
+  };
+  Input in;
+  for (const Case& c : tilts) {
+    SCOPED_TRACE(c.name);
+    in.setAcceleration(c.reading);
+    EXPECT_EQ(in.acceleration(), c.seen);
+  }
+
+  struct Point {
+    const char* name;
+    Vec2 at;
+    Vec2 seen;
+  };
+  const Point points[] = {
+      {"on the screen", {100, 200}, {100, 200}},
+      {"far off", {1e29f, -5}, {1080, 0}},
+      {"infinite", {-inf, inf}, {0, 0}},
+      {"not a number", {nan, 10}, {0, 10}},
+  };
+  in.setScreenSize({1080, 2340});
+  for (const Point& p : points) {
+    SCOPED_TRACE(p.name);
+    in.mouseDown(p.at);
+    in.beginFrame();
+    EXPECT_EQ(in.pointerPosition(), p.seen);
+    in.mouseUp(p.at);
+    in.beginFrame();
+    EXPECT_FALSE(in.pointerHeld()) << "the release reached the game";
+    in.touchDown(3, p.at);
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0)->position, p.seen);
+    in.touchUp(3, p.at);
+    in.beginFrame();
+    in.beginFrame();
+  }
 }
 
 }  // namespace

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/issues.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 
 namespace vx {
+
+void BoxCollider::check(ComponentCheck& c) const {
+  if (!(size.x > 0 && size.y > 0 && size.z > 0))
+    c.error("size", "must be above 0 in every direction");
+}
 
 VX_REGISTER_COMPONENT(BoxCollider);
 

@@ -22,6 +22,7 @@ class BoxCollider : public Component {
     f("center", center);
     f("size", size);
   }
+  void check(ComponentCheck& c) const override;
   // Where a ray from origin along +z enters the box: its distance from origin (0 when the origin
   // is inside), or false when it misses.
   bool raycast(Vec3 origin, float& distance) const;

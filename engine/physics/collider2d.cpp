@@ -105,6 +105,14 @@ std::string PolygonCollider2D::problem() const {
   return {};
 }
 
+void BoxCollider2D::check(ComponentCheck& c) const {
+  if (!(size.x > 0 && size.y > 0)) c.error("size", "must be above 0 in both directions");
+}
+
+void CircleCollider2D::check(ComponentCheck& c) const {
+  if (!(radius > 0)) c.error("radius", "must be above 0");
+}
+
 void PolygonCollider2D::check(ComponentCheck& c) const {
   std::string why = problem();
   if (!why.empty()) c.error("points", why);

@@ -68,6 +68,7 @@ class BoxCollider2D : public Collider2D {
     Collider2D::fields(f);
     f("size", size);
   }
+  void check(ComponentCheck& c) const override;
   bool makeShape(const Affine2& m, Shape2D& out) const override;
 };
 
@@ -80,6 +81,7 @@ class CircleCollider2D : public Collider2D {
     Collider2D::fields(f);
     f("radius", radius);
   }
+  void check(ComponentCheck& c) const override;
   bool makeShape(const Affine2& m, Shape2D& out) const override;
 };
 

@@ -1,17 +1,19 @@
 #include "engine/prefs/prefs.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -47,9 +49,25 @@ bool readInt(const json& value, int32_t& out) {
 }
 
 // Fills `out` from the file's text, or says in `reason` why the text is not a store. Anything
-// unexpected rejects the whole file: a value cut down to fit would be a silent wrong answer.
-bool parseStore(const std::string& text, Values& out, std::string& reason) {
-  const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+// unexpected rejects the whole file: a value cut down to fit would be a silent wrong answer. A key
+// written twice in one section keeps its last value and is named in `duplicates`.
+bool parseStore(const std::string& text, Values& out, std::string& reason,
+                std::set<std::string>* duplicates = nullptr) {
+  // The keys seen in each object being read, innermost last.
+  std::vector<std::set<std::string>> seen;
+  const json::parser_callback_t noteKeys = [&](int, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::object_start) {
+      seen.emplace_back();
+    } else if (event == json::parse_event_t::object_end) {
+      if (!seen.empty()) seen.pop_back();
+    } else if (event == json::parse_event_t::key && !seen.empty() && parsed.is_string()) {
+      const std::string& key = parsed.get_ref<const std::string&>();
+      if (!seen.back().insert(key).second && duplicates != nullptr && seen.size() == 2)
+        duplicates->insert(key);
+    }
+    return true;
+  };
+  const json doc = json::parse(text, noteKeys, /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
     reason = "not valid JSON";
     return false;
@@ -125,15 +143,17 @@ std::string asideName(const std::string& path) {
 }
 
 // Empty when every byte went out.
-std::string writeAll(int fd, const std::string& text) {
+std::string writeAll(const PrefsFileOps& ops, int fd, const std::string& text) {
   const char* data = text.data();
   size_t left = text.size();
   while (left > 0) {
-    const ssize_t n = ::write(fd, data, left);
+    const ssize_t n = ops.write(fd, data, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       return errnoText(errno);
     }
+    // A write that takes nothing would be tried for ever.
+    if (n == 0) return "the write took no bytes";
     data += n;
     left -= static_cast<size_t>(n);
   }
@@ -142,15 +162,101 @@ std::string writeAll(int fd, const std::string& text) {
 
 // Makes the rename itself durable. The new file is already in place when this runs, and some
 // file systems refuse to sync a folder, so a failure here is not a failed flush.
-void syncFolder(const fs::path& folder) {
+void syncFolder(const PrefsFileOps& ops, const fs::path& folder) {
   const std::string name = folder.empty() ? std::string(".") : folder.string();
   const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  ops.fsync(fd);
   ::close(fd);
 }
 
+// Holds a lock on the store's folder while it lives: every process that reads and then writes
+// the store takes it first. A folder that cannot be locked (a file system without locks) is
+// used unlocked: saving matters more than the rare second writer.
+class FolderLock {
+ public:
+  FolderLock(const fs::path& folder, int how) {
+    const std::string name = folder.empty() ? std::string(".") : folder.string();
+    fd_ = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    while (::flock(fd_, how) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+// The file the store's path leads to: a symbolic link is followed (to at most 40 links), so the
+// store is written where the link points instead of replacing the link.
+std::string throughLinks(const std::string& path) {
+  fs::path p(path);
+  std::error_code ec;
+  for (int i = 0; i < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++i) {
+    fs::path target = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = target.is_absolute() ? target : p.parent_path() / target;
+  }
+  return p.string();
+}
+
+const std::string kTempMark = ".tmp-";
+
+// Temporary files beside `file` that a killed process left. Called under the folder's lock:
+// a live writer holds the lock for as long as its temporary file exists.
+void removeLeftTemps(const std::string& file) {
+  const fs::path target(file);
+  const std::string prefix = target.filename().string() + kTempMark;
+  const std::string legacy = target.filename().string() + ".tmp";
+  std::error_code ec;
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::vector<fs::path> left;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if ((name.rfind(prefix, 0) == 0 || name == legacy) &&
+        it->symlink_status(ec).type() == fs::file_type::regular)
+      left.push_back(it->path());
+  }
+  for (const fs::path& p : left) fs::remove(p, ec);
+}
+
+// Reads the whole file; 0 on success, else the errno of the failure.
+int readFile(const PrefsFileOps& ops, const std::string& file, std::string& out) {
+  const int fd = ops.openRead(file.c_str());
+  if (fd < 0) return errno;
+  out.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ops.read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int code = errno;
+      ::close(fd);
+      return code;
+    }
+    if (n == 0) break;
+    out.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return 0;
+}
+
 }  // namespace
+
+PrefsFileOps PrefsFileOps::system() {
+  PrefsFileOps ops;
+  ops.openRead = [](const char* file) { return ::open(file, O_RDONLY | O_CLOEXEC); };
+  ops.read = [](int fd, void* data, size_t size) { return ::read(fd, data, size); };
+  ops.write = [](int fd, const void* data, size_t size) { return ::write(fd, data, size); };
+  ops.fsync = [](int fd) { return ::fsync(fd); };
+  ops.rename = [](const char* from, const char* to) { return ::rename(from, to); };
+  return ops;
+}
 
 Prefs::Prefs(std::string path) : path_(std::move(path)) {}
 
@@ -172,10 +278,15 @@ std::string Prefs::defaultPath(const std::string& appName) {
 
 void Prefs::load() {
   values_.clear();
+  changes_.clear();
+  cleared_ = false;
   dirty_ = false;
+  unreadable_ = false;
+  typeWarned_.clear();
 
+  const std::string file = throughLinks(path_);
   std::error_code ec;
-  const fs::file_status status = fs::status(path_, ec);
+  const fs::file_status status = fs::status(file, ec);
   if (status.type() == fs::file_type::not_found) return;
   if (status.type() != fs::file_type::regular) {
     // A folder or a device in the way is not ours to move; the flush will report it too.
@@ -185,27 +296,34 @@ void Prefs::load() {
     return;
   }
 
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    setAside("cannot open it: " + errnoText(errno));
-    return;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    setAside("read error");
+  // A writer in another process finishes before this reads; what it left behind goes.
+  FolderLock lock(fs::path(file).parent_path(), LOCK_EX);
+  removeLeftTemps(file);
+  std::string text;
+  if (const int code = readFile(ops_, file, text); code != 0) {
+    if (code == ENOENT) return;
+    // The file may be fine and only out of reach for now: it stays as it is.
+    unreadable_ = true;
+    Log::error("prefs: cannot read '" + path_ + "': " + errnoText(code) +
+               "; playing on defaults, and the file is left as it is and not written over");
     return;
   }
   std::string reason;
-  if (!parseStore(text, values_, reason)) {
+  std::set<std::string> duplicates;
+  if (!parseStore(text, values_, reason, &duplicates)) {
     values_.clear();
-    setAside(reason);
+    setAside(file, reason);
+    return;
   }
+  for (const std::string& key : duplicates)
+    Log::warning("prefs: '" + path_ + "' holds \"" + key +
+                 "\" more than once; the last one counts");
 }
 
-void Prefs::setAside(const std::string& reason) {
-  const std::string aside = asideName(path_);
+void Prefs::setAside(const std::string& file, const std::string& reason) {
+  const std::string aside = asideName(file);
   std::error_code ec;
-  fs::rename(path_, aside, ec);
+  fs::rename(file, aside, ec);
   if (ec) {
     Log::warning("prefs: cannot read '" + path_ + "' (" + reason + ") and cannot move it to '" +
                  aside + "' (" + ec.message() + "); starting from defaults");
@@ -219,10 +337,17 @@ bool Prefs::hasKey(const std::string& key) const {
   return values_.count(key) != 0;
 }
 
+void Prefs::warnType(const std::string& key, const char* wanted) const {
+  if (!typeWarned_.insert(key).second) return;
+  Log::warning("prefs: \"" + key + "\" in '" + path_ + "' is not " + wanted +
+               "; it reads as missing");
+}
+
 int32_t Prefs::getInt(const std::string& key, int32_t def) const {
   const auto it = values_.find(key);
   if (it == values_.end()) return def;
   const int32_t* number = std::get_if<int32_t>(&it->second);
+  if (number == nullptr) warnType(key, "an integer");
   return number != nullptr ? *number : def;
 }
 
@@ -230,6 +355,7 @@ std::string Prefs::getString(const std::string& key, const std::string& def) con
   const auto it = values_.find(key);
   if (it == values_.end()) return def;
   const std::string* text = std::get_if<std::string>(&it->second);
+  if (text == nullptr) warnType(key, "text");
   return text != nullptr ? *text : def;
 }
 
@@ -246,32 +372,34 @@ void Prefs::setString(const std::string& key, std::string value) {
 void Prefs::set(const std::string& key, Value value) {
   const auto it = values_.find(key);
   if (it != values_.end() && it->second == value) return;
-  values_.insert_or_assign(key, std::move(value));
+  values_.insert_or_assign(key, value);
+  changes_.insert_or_assign(key, std::move(value));
+  typeWarned_.erase(key);
   dirty_ = true;
 }
 
 void Prefs::deleteKey(const std::string& key) {
-  if (values_.erase(key) != 0) dirty_ = true;
+  if (values_.erase(key) == 0) return;
+  changes_.insert_or_assign(key, std::nullopt);
+  dirty_ = true;
 }
 
 void Prefs::deleteAll() {
   if (values_.empty()) return;
   values_.clear();
+  changes_.clear();
+  cleared_ = true;
   dirty_ = true;
 }
 
 bool Prefs::flush() {
   if (!dirty_) return true;
-  if (!write(serializeStore(values_))) return false;
-  dirty_ = false;
-  if (!lastFailure_.empty()) Log::info("prefs: saved '" + path_ + "' again");
-  lastFailure_.clear();
-  if (afterFlush_) afterFlush_();
-  return true;
-}
-
-bool Prefs::write(const std::string& text) {
-  const fs::path folder = fs::path(path_).parent_path();
+  if (unreadable_) {
+    reportFailure("it could not be read at start, so it is not written over");
+    return false;
+  }
+  const std::string file = throughLinks(path_);
+  const fs::path folder = fs::path(file).parent_path();
   std::error_code ec;
   if (!folder.empty()) {
     fs::create_directories(folder, ec);
@@ -281,14 +409,46 @@ bool Prefs::write(const std::string& text) {
     }
   }
 
-  const std::string temp = path_ + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  FolderLock lock(folder, LOCK_EX);
+  // Another process may have saved since this one loaded: its keys stay, this one's changes go
+  // on top. A file that is not a store any more is replaced by what this process holds.
+  Values merged = values_;
+  if (!cleared_) {
+    std::string text, reason;
+    Values onDisk;
+    if (readFile(ops_, file, text) == 0 && parseStore(text, onDisk, reason)) {
+      for (auto& [key, change] : changes_) {
+        if (change)
+          onDisk.insert_or_assign(key, *change);
+        else
+          onDisk.erase(key);
+      }
+      merged = std::move(onDisk);
+    }
+  }
+  if (!write(file, serializeStore(merged))) return false;
+  values_ = std::move(merged);
+  changes_.clear();
+  cleared_ = false;
+  dirty_ = false;
+  if (!lastFailure_.empty()) Log::info("prefs: saved '" + path_ + "' again");
+  lastFailure_.clear();
+  if (afterFlush_) afterFlush_();
+  return true;
+}
+
+bool Prefs::write(const std::string& file, const std::string& text) {
+  const fs::path folder = fs::path(file).parent_path();
+  // A name no other writer uses: two processes never write into one temporary file.
+  std::string temp = file + kTempMark + "XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
-    reportFailure("cannot create '" + temp + "': " + errnoText(errno));
+    reportFailure("cannot create a temporary file beside it: " + errnoText(errno));
     return false;
   }
-  std::string problem = writeAll(fd, text);
-  if (problem.empty() && ::fsync(fd) != 0) problem = errnoText(errno);
+  ::fchmod(fd, 0644);
+  std::string problem = writeAll(ops_, fd, text);
+  if (problem.empty() && ops_.fsync(fd) != 0) problem = errnoText(errno);
   if (::close(fd) != 0 && problem.empty()) problem = errnoText(errno);
   if (!problem.empty()) {
     ::unlink(temp.c_str());
@@ -296,19 +456,23 @@ bool Prefs::write(const std::string& text) {
     return false;
   }
 
-  if (::rename(temp.c_str(), path_.c_str()) != 0) {
+  if (ops_.rename(temp.c_str(), file.c_str()) != 0) {
     const int code = errno;
     ::unlink(temp.c_str());
     reportFailure("cannot rename '" + temp + "' over it: " + errnoText(code));
     return false;
   }
-  syncFolder(folder);
+  syncFolder(ops_, folder);
   return true;
 }
 
 void Prefs::reportFailure(const std::string& what) {
-  if (what == lastFailure_) return;
-  lastFailure_ = what;
+  // The random part of a temporary name would make every failure look new.
+  std::string key = what;
+  if (const size_t at = key.find(kTempMark); at != std::string::npos)
+    key.erase(at, kTempMark.size() + 6);
+  if (key == lastFailure_) return;
+  lastFailure_ = key;
   Log::error("prefs: cannot save '" + path_ + "': " + what +
              "; the values stay in memory and the next flush tries again");
 }

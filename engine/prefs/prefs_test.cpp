@@ -1,7 +1,10 @@
 #include "engine/prefs/prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +15,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,6 +70,15 @@ class PrefsTest : public ::testing::Test {
     return found;
   }
 
+  // Temporary files of flushes beside `path`.
+  static std::vector<fs::path> tempFiles(const std::string& path) {
+    const std::string prefix = fs::path(path).filename().string() + ".tmp-";
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+      if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+    return found;
+  }
+
   fs::path dir_;
   std::string path_;
 };
@@ -89,7 +102,7 @@ TEST_F(PrefsTest, ValuesSurviveANewProcess) {
     prefs.setString("nul", withNul);
     ASSERT_TRUE(prefs.flush());
   }
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_TRUE(tempFiles(path).empty());
 
   Prefs again(path);
   again.load();
@@ -104,12 +117,16 @@ TEST_F(PrefsTest, ValuesSurviveANewProcess) {
   EXPECT_TRUE(again.hasKey("empty"));
   EXPECT_EQ(again.getString("empty", "def"), "");
   EXPECT_EQ(again.getString("nul"), withNul);
-  // Each key kept its type.
-  EXPECT_EQ(again.getString("Level", "def"), "def");
-  EXPECT_EQ(again.getInt("Имя", 77), 77);
   EXPECT_FALSE(again.hasKey("missing"));
   EXPECT_EQ(again.getInt("missing", 3), 3);
   EXPECT_TRUE(Log::lines().empty());
+  // Each key kept its type; reading it as the other type is a warning, once per key.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(again.getString("Level", "def"), "def");
+    EXPECT_EQ(again.getInt("Имя", 77), 77);
+  }
+  EXPECT_EQ(countLines(LogLevel::Warning, "\"Level\""), 1);
+  EXPECT_EQ(countLines(LogLevel::Warning, "\"Имя\""), 1);
 
   // Scenarios and tools prefill the store by writing this format directly.
   const nlohmann::json doc = nlohmann::json::parse(readBytes(path));
@@ -324,9 +341,6 @@ TEST_F(PrefsTest, FailedWriteKeepsValuesAndOldFileAndRetries) {
       {"path is a folder", (dir_ / "isdir.json").string(), false,
        [](const std::string& p) { fs::create_directory(p); },
        [](const std::string& p) { fs::remove(p); }},
-      {"temp name is a folder", (dir_ / "tmpdir.json").string(), true,
-       [](const std::string& p) { fs::create_directory(p + ".tmp"); },
-       [](const std::string& p) { fs::remove(p + ".tmp"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -361,36 +375,12 @@ TEST_F(PrefsTest, FailedWriteKeepsValuesAndOldFileAndRetries) {
     c.mendIt(c.path);
     EXPECT_TRUE(prefs.flush()) << "the failed flush must leave the store dirty";
     EXPECT_EQ(writes, 1);
-    EXPECT_FALSE(fs::exists(c.path + ".tmp"));
+    EXPECT_TRUE(tempFiles(c.path).empty());
     Prefs again(c.path);
     again.load();
     EXPECT_EQ(again.getInt("Level"), 7);
     EXPECT_EQ(again.getString("Name"), "Вера");
   }
-}
-
-TEST_F(PrefsTest, FullDiskLeavesOldFileAndNoTempFile) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand in for a full disk";
-  Prefs prefs(path_);
-  prefs.setInt("Level", 2);
-  ASSERT_TRUE(prefs.flush());
-  const std::string oldBytes = readBytes(path_);
-
-  // The temporary file leads to a device where every write fails with "no space left".
-  fs::create_symlink("/dev/full", path_ + ".tmp");
-  Log::clear();
-  prefs.setInt("Level", 3);
-  EXPECT_FALSE(prefs.flush());
-  EXPECT_EQ(countLines(LogLevel::Error, path_), 1);
-  EXPECT_EQ(readBytes(path_), oldBytes);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(path_ + ".tmp"))) << "half-written temp left behind";
-  EXPECT_EQ(prefs.getInt("Level"), 3);
-
-  // Space again: the next flush writes what the failed one could not.
-  EXPECT_TRUE(prefs.flush());
-  Prefs again(path_);
-  again.load();
-  EXPECT_EQ(again.getInt("Level"), 3);
 }
 
 TEST_F(PrefsTest, FlushReplacesTheFileInsteadOfRewritingIt) {
@@ -407,17 +397,19 @@ TEST_F(PrefsTest, FlushReplacesTheFileInsteadOfRewritingIt) {
   prefs.setString("Name", "long enough to change the size of the file");
   ASSERT_TRUE(prefs.flush());
   EXPECT_EQ(readBytes(snapshot), oldBytes);
-  EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+  EXPECT_TRUE(tempFiles(path_).empty());
   Prefs again(path_);
   again.load();
   EXPECT_EQ(again.getInt("Level"), 2);
 }
 
-TEST_F(PrefsTest, HalfWrittenTempFromACrashIsIgnoredAndReplaced) {
+TEST_F(PrefsTest, HalfWrittenTempFromACrashIsIgnoredAndRemoved) {
   Prefs before(path_);
   before.setInt("Level", 5);
   ASSERT_TRUE(before.flush());
-  // The process died after writing part of the next store, before the rename.
+  // Processes died after writing part of the next store, before the rename (older builds wrote
+  // to one fixed name).
+  writeBytes(path_ + ".tmp-Ab12Cd", R"({"version":1,"ints":{"Level":6)");
   writeBytes(path_ + ".tmp", R"({"version":1,"ints":{"Level":6)");
   Log::clear();
 
@@ -425,9 +417,10 @@ TEST_F(PrefsTest, HalfWrittenTempFromACrashIsIgnoredAndReplaced) {
   after.load();
   EXPECT_EQ(after.getInt("Level"), 5);
   EXPECT_TRUE(Log::lines().empty());
+  EXPECT_TRUE(tempFiles(path_).empty());
+  EXPECT_FALSE(fs::exists(path_ + ".tmp"));
   after.setInt("Level", 6);
   ASSERT_TRUE(after.flush());
-  EXPECT_FALSE(fs::exists(path_ + ".tmp"));
   Prefs again(path_);
   again.load();
   EXPECT_EQ(again.getInt("Level"), 6);
@@ -444,6 +437,312 @@ TEST_F(PrefsTest, TextThatIsNotUtf8DoesNotBlockFlushes) {
   EXPECT_EQ(again.getInt("Level"), 9);
   EXPECT_TRUE(again.hasKey("name"));
   EXPECT_TRUE(asideFiles(path_).empty());
+}
+
+// Each system call of a flush failing in turn (and a disk that takes a few bytes per write):
+// the old file stays as it was, no temporary file is left, one error is logged, the values stay
+// in memory, and once the disk behaves the next flush saves them.
+TEST_F(PrefsTest, FailingFileCallsKeepTheOldFile) {
+  struct Case {
+    const char* name;
+    std::function<void(PrefsFileOps&)> breakIt;
+    bool fails;
+  };
+  const PrefsFileOps real = PrefsFileOps::system();
+  auto failWith = [](int code) {
+    return [code](auto&&...) -> int {
+      errno = code;
+      return -1;
+    };
+  };
+  const std::vector<Case> cases = {
+      {"short writes",
+       [&](PrefsFileOps& o) {
+         o.write = [&](int fd, const void* d, size_t n) {
+           return real.write(fd, d, std::min<size_t>(n, 7));
+         };
+       },
+       false},
+      {"disk full half way",
+       [&](PrefsFileOps& o) {
+         o.write = [&, calls = 0](int fd, const void* d, size_t n) mutable -> ssize_t {
+           if (calls++ == 0) return real.write(fd, d, n / 2);
+           errno = ENOSPC;
+           return -1;
+         };
+       },
+       true},
+      {"write I/O error", [&](PrefsFileOps& o) { o.write = failWith(EIO); }, true},
+      {"write takes nothing",
+       [](PrefsFileOps& o) { o.write = [](int, const void*, size_t) -> ssize_t { return 0; }; },
+       true},
+      {"fsync fails", [&](PrefsFileOps& o) { o.fsync = failWith(EIO); }, true},
+      {"rename fails", [&](PrefsFileOps& o) { o.rename = failWith(EACCES); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    {
+      Prefs old(path_);
+      old.setInt("Level", 2);
+      ASSERT_TRUE(old.flush());
+    }
+    const std::string oldBytes = readBytes(path_);
+    Log::clear();
+
+    Prefs prefs(path_);
+    prefs.load();
+    PrefsFileOps broken = real;
+    c.breakIt(broken);
+    prefs.setFileOps(broken);
+    prefs.setInt("Level", 3);
+    prefs.setString("TimerBB", std::string(5000, '9'));  // several short writes' worth
+    EXPECT_EQ(prefs.flush(), !c.fails);
+    EXPECT_EQ(prefs.flush(), !c.fails);
+    EXPECT_TRUE(tempFiles(path_).empty());
+    EXPECT_EQ(prefs.getInt("Level"), 3);
+    if (c.fails) {
+      EXPECT_EQ(readBytes(path_), oldBytes);
+      EXPECT_EQ(countLines(LogLevel::Error, path_), 1);
+      prefs.setFileOps(real);
+      EXPECT_TRUE(prefs.flush());
+    } else {
+      EXPECT_TRUE(Log::lines().empty());
+    }
+    Prefs again(path_);
+    again.load();
+    EXPECT_EQ(again.getInt("Level"), 3);
+    EXPECT_EQ(again.getString("TimerBB").size(), 5000u);
+  }
+}
+
+// A file that exists but cannot be read is not a broken store: it stays where it is, untouched,
+// the game plays on defaults and says so, and nothing is written over it.
+TEST_F(PrefsTest, FileThatCannotBeReadIsLeftAsItIs) {
+  const PrefsFileOps real = PrefsFileOps::system();
+  struct Case {
+    const char* name;
+    std::function<void(PrefsFileOps&)> breakIt;
+  };
+  const std::vector<Case> cases = {
+      {"permission denied",
+       [](PrefsFileOps& o) {
+         o.openRead = [](const char*) {
+           errno = EACCES;
+           return -1;
+         };
+       }},
+      {"read error",
+       [](PrefsFileOps& o) {
+         o.read = [](int, void*, size_t) -> ssize_t {
+           errno = EIO;
+           return -1;
+         };
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      Prefs old(path_);
+      old.load();
+      old.setInt("Level", 40);
+      ASSERT_TRUE(old.flush());
+    }
+    const std::string oldBytes = readBytes(path_);
+    Log::clear();
+    Prefs prefs(path_);
+    PrefsFileOps broken = real;
+    c.breakIt(broken);
+    prefs.setFileOps(broken);
+    prefs.load();
+    EXPECT_FALSE(prefs.hasKey("Level"));
+    EXPECT_EQ(countLines(LogLevel::Error, path_), 1);
+    prefs.setInt("Level", 1);
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_EQ(prefs.getInt("Level"), 1);
+    EXPECT_EQ(readBytes(path_), oldBytes);
+    EXPECT_TRUE(asideFiles(path_).empty());
+  }
+  // The real thing, where the tests do not run as root (root reads it anyway).
+  if (::geteuid() != 0) {
+    fs::permissions(path_, fs::perms::none);
+    Prefs prefs(path_);
+    prefs.load();
+    prefs.setInt("Level", 1);
+    EXPECT_FALSE(prefs.flush());
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+    Prefs again(path_);
+    again.load();
+    EXPECT_EQ(again.getInt("Level"), 40);
+  }
+}
+
+TEST_F(PrefsTest, StoreBehindASymbolicLinkIsWrittenThroughIt) {
+  const fs::path real = dir_ / "elsewhere" / "real.json";
+  fs::create_directories(real.parent_path());
+  fs::create_symlink(fs::path("elsewhere") / "real.json", path_);  // relative, not yet there
+  Prefs prefs(path_);
+  prefs.load();
+  prefs.setInt("Level", 4);
+  ASSERT_TRUE(prefs.flush());
+  prefs.setInt("Level", 5);
+  ASSERT_TRUE(prefs.flush());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path_)));
+  Prefs again(real.string());
+  again.load();
+  EXPECT_EQ(again.getInt("Level"), 5);
+  // A broken store behind the link is set aside where it is; the link stays.
+  writeBytes(real, "junk");
+  Prefs broken(path_);
+  broken.load();
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path_)));
+  EXPECT_EQ(asideFiles(real.string()).size(), 1u);
+}
+
+TEST_F(PrefsTest, DuplicateKeysAreWarnedOnceEach) {
+  writeBytes(path_, R"({"version":1,"ints":{"Level":3,"Level":5,"Help":1,"Help":2,"Help":4},)"
+                    R"("strings":{"TimerBB":"a","TimerBB":"b"}})");
+  Prefs prefs(path_);
+  prefs.load();
+  EXPECT_EQ(prefs.getInt("Level"), 5);
+  EXPECT_EQ(prefs.getInt("Help"), 4);
+  EXPECT_EQ(prefs.getString("TimerBB"), "b");
+  for (const char* key : {"\"Level\"", "\"Help\"", "\"TimerBB\""}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(countLines(LogLevel::Warning, key), 1);
+  }
+  EXPECT_EQ(Log::lines().size(), 3u);
+  EXPECT_TRUE(asideFiles(path_).empty());
+}
+
+// Two windows of the game on one store: each keeps the other's keys, deletions included.
+TEST_F(PrefsTest, TwoProcessesOnOneStoreKeepEachOthersKeys) {
+  Prefs first(path_), second(path_);
+  first.load();
+  second.load();
+  first.setInt("Level", 5);
+  first.setString("Gone", "x");
+  ASSERT_TRUE(first.flush());
+  second.setInt("Help", 7);
+  ASSERT_TRUE(second.flush());
+  EXPECT_EQ(second.getInt("Level"), 5) << "a flush brings in what the other process saved";
+  first.deleteKey("Gone");
+  first.setInt("Level", 6);
+  ASSERT_TRUE(first.flush());
+  Prefs third(path_);
+  third.load();
+  EXPECT_EQ(third.getInt("Level"), 6);
+  EXPECT_EQ(third.getInt("Help"), 7);
+  EXPECT_FALSE(third.hasKey("Gone"));
+  // Emptying the store is this process's whole answer.
+  third.deleteAll();
+  third.setInt("Exit", 1);
+  ASSERT_TRUE(third.flush());
+  Prefs fourth(path_);
+  fourth.load();
+  EXPECT_FALSE(fourth.hasKey("Level"));
+  EXPECT_EQ(fourth.getInt("Exit"), 1);
+}
+
+// Real processes at once, each saving its own key on a large store while the others do and
+// while readers start: nobody sees a broken file, nobody loses a key.
+TEST_F(PrefsTest, ProcessesRacingOnOneStoreLoseNothing) {
+  {
+    Prefs big(path_);
+    big.setString("padding", std::string(256 << 10, 'p'));
+    ASSERT_TRUE(big.flush());
+  }
+  constexpr int kWriters = 4, kRounds = 12;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters + 1; ++w) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      Log::setEcho(false);
+      int status = 0;
+      for (int round = 1; round <= kRounds && status == 0; ++round) {
+        Prefs prefs(path_);
+        prefs.load();
+        if (!Log::lines().empty()) status = 3;  // a start saw something it could not read
+        if (w == kWriters) continue;            // the reader
+        prefs.setInt("writer" + std::to_string(w), round);
+        if (!prefs.flush()) status = 4;
+      }
+      ::_exit(status);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child exit " << status;
+  }
+  Prefs after(path_);
+  after.load();
+  for (int w = 0; w < kWriters; ++w) EXPECT_EQ(after.getInt("writer" + std::to_string(w)), kRounds);
+  EXPECT_EQ(after.getString("padding").size(), size_t{256} << 10);
+  EXPECT_TRUE(asideFiles(path_).empty());
+  EXPECT_TRUE(tempFiles(path_).empty());
+}
+
+// A real store cut at every byte, random bytes, deep nesting, huge values: each either loads
+// whole or is set aside with a warning and the store starts empty; nothing in between, no crash.
+TEST_F(PrefsTest, BrokenFilesOfEveryKindStartOnDefaults) {
+  {
+    Prefs real(path_);
+    real.setInt("Level", 23);
+    real.setInt("Exit", 23);
+    real.setInt("Help", 5);
+    real.setInt("localization", 0);
+    real.setString("TimerBB", "00:41:07");
+    real.setString("LastSession1", "2026-12-24 10:00:00");
+    ASSERT_TRUE(real.flush());
+  }
+  const std::string whole = readBytes(path_);
+  std::vector<std::pair<std::string, std::string>> files;
+  for (size_t n = 0; n < whole.size(); ++n)
+    files.push_back({"cut at " + std::to_string(n), whole.substr(0, n)});
+  std::mt19937 random(20261225);
+  for (int i = 0; i < 50; ++i) {
+    std::string bytes(random() % 300, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    files.push_back({"random " + std::to_string(i), bytes});
+  }
+  files.push_back({"nested lists", R"({"version":1,"strings":{"x":)" + std::string(100000, '[') +
+                                       std::string(100000, ']') + "}}"});
+  files.push_back({"nested objects", R"({"version":1,"ints":)" + [] {
+                     std::string s;
+                     for (int i = 0; i < 100000; ++i) s += R"({"a":)";
+                     return s + "1" + std::string(100000, '}');
+                   }() + "}"});
+  files.push_back({"huge int", R"({"version":1,"ints":{"Level":1e400}})"});
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    writeBytes(path_, bytes);
+    Log::clear();
+    Prefs prefs(path_);
+    prefs.load();
+    if (prefs.hasKey("Level")) {
+      // Only the whole file (a cut that drops just the closing newline is whole too).
+      EXPECT_EQ(prefs.getInt("Level"), 23);
+      EXPECT_EQ(prefs.getString("LastSession1"), "2026-12-24 10:00:00");
+      EXPECT_TRUE(Log::lines().empty());
+      continue;
+    }
+    EXPECT_FALSE(prefs.hasKey("Exit"));
+    EXPECT_FALSE(prefs.hasKey("TimerBB"));
+    ASSERT_EQ(asideFiles(path_).size(), 1u);
+    EXPECT_EQ(readBytes(asideFiles(path_)[0]), bytes);
+    EXPECT_EQ(countLines(LogLevel::Warning, path_), 1);
+  }
+  // A huge but valid value loads.
+  writeBytes(path_, R"({"version":1,"strings":{"TimerBB":")" + std::string(8 << 20, '9') + "\"}}");
+  Prefs big(path_);
+  big.load();
+  EXPECT_EQ(big.getString("TimerBB").size(), size_t{8} << 20);
 }
 
 #ifndef __EMSCRIPTEN__

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/content/issues.h"
 #include "engine/core/engine.h"
 
 namespace vx {
+
+void Camera::check(ComponentCheck& c) const {
+  if (!(orthographicSize > 0)) c.error("orthographicSize", "must be above 0");
+  if (!(minWidth >= 0)) c.error("minWidth", "must be 0 (height only) or more");
+}
 
 VX_REGISTER_COMPONENT(Camera);
 

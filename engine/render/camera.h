@@ -22,6 +22,7 @@ class Camera : public Component {
     f("minWidth", minWidth);
     f("background", background);
   }
+  void check(ComponentCheck& c) const override;
   // Screen pixels (origin top left, y down) to world, depth 0.
   Vec3 screenToWorld(Vec2 px) const;
   Vec2 worldToScreen(Vec3 p) const;

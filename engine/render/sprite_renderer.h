@@ -21,6 +21,7 @@ class SpriteRenderer : public Component {
     f("sortingOrder", sortingOrder);
     f("flipX", flipX);
   }
+  void check(ComponentCheck& c) const override;
 };
 
 }  // namespace vx

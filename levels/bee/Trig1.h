@@ -1,17 +1,10 @@
-// Slot 1 of the honey equation: counts the tagged items that enter and leave its area and
-// reports every counted entry to the level's WinBe.
+// Slot 1 of the honey equation.
 #pragma once
 
-#include "engine/core/component.h"
-#include "levels/bee/WinBe.h"
+#include "levels/bee/BeeSlot.h"
 
-class Trig1 : public vx::Component {
+class Trig1 : public BeeSlot {
   VX_COMPONENT(Trig1)
  public:
-  vx::CompRef<WinBe> _winBe;
-
-  void fields(vx::FieldVisitor& f) override { f("_winBe", _winBe); }
-  void check(vx::ComponentCheck& c) const override;
-  void onTriggerEnter2D(vx::Collider2D& other) override;
-  void onTriggerExit2D(vx::Collider2D& other) override;
+  Trig1() : BeeSlot(1) {}
 };

@@ -1,17 +1,10 @@
-// Slot 3 of the honey equation: counts the tagged items that enter and leave its area and
-// reports every counted entry to the level's WinBe.
+// Slot 3 of the honey equation.
 #pragma once
 
-#include "engine/core/component.h"
-#include "levels/bee/WinBe.h"
+#include "levels/bee/BeeSlot.h"
 
-class Trig3 : public vx::Component {
+class Trig3 : public BeeSlot {
   VX_COMPONENT(Trig3)
  public:
-  vx::CompRef<WinBe> _winBe;
-
-  void fields(vx::FieldVisitor& f) override { f("_winBe", _winBe); }
-  void check(vx::ComponentCheck& c) const override;
-  void onTriggerEnter2D(vx::Collider2D& other) override;
-  void onTriggerExit2D(vx::Collider2D& other) override;
+  Trig3() : BeeSlot(3) {}
 };

@@ -1,6 +1,7 @@
 #include "levels/circles/ActiveCircle.h"
 
 #include "engine/content/issues.h"
+#include "engine/core/object.h"
 #include "levels/common/content_checks.h"
 
 VX_REGISTER_COMPONENT(ActiveCircle);

@@ -147,7 +147,8 @@ TEST(Circles, FewerThanFifteenCirclesIsAContentError) {
   nlohmann::json circles = nlohmann::json::array();
   nlohmann::json list = nlohmann::json::array();
   for (int k = 0; k < 10; ++k) {
-    std::string name = "C" + std::to_string(k);
+    std::string name = "C";
+    name += std::to_string(k);
     circles.push_back({{"name", name},
                        {"components",
                         {{{"type", "SpriteRenderer"}, {"enabled", false}},

@@ -64,6 +64,26 @@ class LevelScene {
     return o;
   }
 
+  // What the player carries onto trigger areas: a card on a kinematic body, moved by its
+  // transform, with a tag when one is given.
+  vx::GameObject* carried(const std::string& name, vx::Vec3 at, vx::Vec2 size,
+                          const std::string& tag = {}) {
+    vx::GameObject* o = card(name, at, size);
+    o->setTag(tag);
+    add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
+    return o;
+  }
+  // A trigger area of the given size at a world point, under a parent if one is given.
+  vx::GameObject* area(const std::string& name, vx::Vec3 at, vx::Vec2 size,
+                       vx::GameObject* parent = nullptr) {
+    vx::GameObject* o = e.createObject(name, parent);
+    o->setPosition(at);
+    add<vx::BoxCollider2D>(o, [&](vx::BoxCollider2D& b) {
+      b.size = size;
+      b.isTrigger = true;
+    });
+    return o;
+  }
   // Lets a script reload the scene "Game" (an empty one here, so everything built goes); the
   // engine counts the loads.
   void allowReload() {
@@ -77,6 +97,8 @@ class LevelScene {
   void frames(int n, float dt = kFrame) {
     for (int i = 0; i < n; ++i) e.frame(dt);
   }
+  // Whole frames of 1/60 s, as many as make `t` seconds.
+  void seconds(float t) { frames(static_cast<int>(t * 60 + 0.5f)); }
   // The mouse, one frame per step.
   void press(vx::Vec3 w) { e.input().mouseDown(screen(w)), frame(); }
   void moveTo(vx::Vec3 w) { e.input().mouseMove(screen(w)), frame(); }
@@ -101,8 +123,7 @@ class LevelScene {
 // A draggable thing as the levels make one: a card with a kinematic body and MovementObject.
 inline vx::GameObject* draggable(LevelScene& s, const std::string& name, vx::Vec3 at,
                                  vx::Vec2 size) {
-  vx::GameObject* o = s.card(name, at, size);
-  s.add<vx::Rigidbody2D>(o, [](vx::Rigidbody2D& r) { r.bodyType = "Kinematic"; });
+  vx::GameObject* o = s.carried(name, at, size);
   o->addComponent<MovementObject>();
   return o;
 }

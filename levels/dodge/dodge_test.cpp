@@ -31,7 +31,6 @@ struct DodgeScene {
     coconut = s.card("Coconut", {0, 50}, {6, 6});
     coconut->setTag("Respawn");
   }
-  void seconds(float t) { s.frames(static_cast<int>(t * 60 + 0.5f)); }
   // The coconut drops onto the panda (for more than one physics step) and goes back up.
   void hit() {
     coconut->setPosition({0, -45});
@@ -48,12 +47,12 @@ struct DodgeScene {
 // Ten seconds without a hit: one success at the origin, and no more however long it stays.
 TEST(Dodge, TenSecondsOfPlayWinOnce) {
   DodgeScene d;
-  d.seconds(9.9f);
+  d.s.seconds(9.9f);
   EXPECT_EQ(d.s.spawns.size(), 0u);
-  d.seconds(0.2f);
+  d.s.seconds(0.2f);
   ASSERT_EQ(d.s.count("Success"), 1);
   EXPECT_EQ(d.s.spawns[0].position, (vx::Vec3{0, 0, 0}));
-  d.seconds(25);
+  d.s.seconds(25);
   EXPECT_EQ(d.s.count("Success"), 1);
 }
 
@@ -72,19 +71,19 @@ class DodgePause : public ::testing::TestWithParam<Pause> {};
 // and a coconut that falls meanwhile hurts nobody; back in play the clock goes on.
 TEST_P(DodgePause, TheClockStandsAndHitsAreIgnored) {
   DodgeScene d;
-  d.seconds(6);
+  d.s.seconds(6);
   d.s.e.time().timeScale = GetParam().timeScale;
   d.game->setActive(GetParam().gameShown);
-  d.seconds(30);
+  d.s.seconds(30);
   if (GetParam().timeScale > 0) d.hit();
-  d.seconds(1);
+  d.s.seconds(1);
   EXPECT_EQ(d.s.spawns.size(), 0u);
   EXPECT_EQ(d.s.e.sceneLoads(), 0);
   d.s.e.time().timeScale = 1;
   d.game->setActive(true);
-  d.seconds(3.9f);
+  d.s.seconds(3.9f);
   EXPECT_EQ(d.s.spawns.size(), 0u);
-  d.seconds(0.2f);
+  d.s.seconds(0.2f);
   EXPECT_EQ(d.s.count("Success"), 1);
 }
 
@@ -98,25 +97,25 @@ TEST(Dodge, ACoconutHitReloadsTheLevel) {
   DodgeScene d;
   d.coconut->setTag("Leaf");
   d.hit();
-  d.seconds(1);
+  d.s.seconds(1);
   EXPECT_EQ(d.s.spawns.size(), 0u);
   d.coconut->setTag("Respawn");
   d.hit();
   ASSERT_EQ(d.s.count("Failure"), 1);
   EXPECT_EQ(d.s.spawns[0].position, (vx::Vec3{0, 0, 0}));
-  d.seconds(0.4f);
+  d.s.seconds(0.4f);
   EXPECT_EQ(d.s.e.sceneLoads(), 0);
-  d.seconds(0.2f);
+  d.s.seconds(0.2f);
   EXPECT_EQ(d.s.e.sceneLoads(), 1);
 }
 
 // After the win a coconut shows no failure and reloads nothing.
 TEST(Dodge, NothingCutsOffTheWin) {
   DodgeScene d;
-  d.seconds(10.1f);
+  d.s.seconds(10.1f);
   ASSERT_EQ(d.s.count("Success"), 1);
   d.hit();
-  d.seconds(1);
+  d.s.seconds(1);
   EXPECT_EQ(d.s.count("Failure"), 0);
   EXPECT_EQ(d.s.e.sceneLoads(), 0);
 }
@@ -125,9 +124,9 @@ TEST(Dodge, NothingCutsOffTheWin) {
 // off by it.
 TEST(Dodge, AHitJustBeforeTheWinDoesNotReloadOverIt) {
   DodgeScene late;
-  late.seconds(9.8f);
+  late.s.seconds(9.8f);
   late.hit();
-  late.seconds(1);
+  late.s.seconds(1);
   EXPECT_EQ(late.s.count("Failure"), 1);
   EXPECT_EQ(late.s.count("Success"), 1);
   EXPECT_EQ(late.s.e.sceneLoads(), 0);

@@ -39,7 +39,6 @@ struct PotScene {
     spoonEnd = s.card("Bowl", {0, 20}, {3, 3});
     s.add<vx::Rigidbody2D>(spoonEnd, [](vx::Rigidbody2D& b) { b.bodyType = "Kinematic"; });
   }
-  void seconds(float t) { s.frames(static_cast<int>(t * 60 + 0.5f)); }
   int puffsShown() const {
     int n = 0;
     for (auto* o : puffs) n += o->activeSelf();
@@ -65,19 +64,19 @@ struct PotScene {
 // too); at 4.0 s the last puff and the restart.
 TEST(Porridge, UntouchedItBurnsAndRestarts) {
   PotScene p;
-  p.seconds(0.45f);
+  p.s.seconds(0.45f);
   EXPECT_EQ(p.puffsShown(), 0);
-  p.seconds(0.1f);
+  p.s.seconds(0.1f);
   EXPECT_EQ(p.puffsShown(), 1);
-  p.seconds(2.5f);  // 3.05 s
+  p.s.seconds(2.5f);  // 3.05 s
   EXPECT_EQ(p.puffsShown(), 6);
   EXPECT_TRUE(p.s.spawns.empty());
-  p.seconds(0.5f);  // 3.55 s
+  p.s.seconds(0.5f);  // 3.55 s
   EXPECT_EQ(p.puffsShown(), 7);
   ASSERT_EQ(p.s.count("Failure"), 1);
   EXPECT_EQ(p.s.spawns[0].position, (vx::Vec3{25, -12, 2}));
   EXPECT_EQ(p.s.e.sceneLoads(), 0);
-  p.seconds(0.5f);  // 4.05 s
+  p.s.seconds(0.5f);  // 4.05 s
   EXPECT_EQ(p.s.e.sceneLoads(), 1);
 }
 
@@ -94,7 +93,7 @@ TEST_P(PorridgeTags, TenPassesWinBeforeTheSmoke) {
   EXPECT_EQ(p.s.count("Success"), counts ? 1 : 0);
   EXPECT_EQ(p.pot->countWin, counts ? 10 : 0);
   p.pass(tag);
-  p.seconds(5);
+  p.s.seconds(5);
   EXPECT_EQ(p.s.count("Success"), counts ? 1 : 0);
   EXPECT_EQ(p.s.count("Failure"), counts ? 0 : 1);
   EXPECT_EQ(p.s.e.sceneLoads(), counts ? 0 : 1);
@@ -120,15 +119,15 @@ TEST(Porridge, BothEndsCountTogether) {
 // A win after the black smoke but before 4.0 s still stops the restart.
 TEST(Porridge, ALateWinStopsTheRestart) {
   PotScene p;
-  p.seconds(2.9f);
+  p.s.seconds(2.9f);
   for (int i = 0; i < 8; ++i) p.pass();
   EXPECT_EQ(p.s.count("Failure"), 0);
-  p.seconds(0.12f);  // 3.55 s
+  p.s.seconds(0.12f);  // 3.55 s
   ASSERT_EQ(p.s.count("Failure"), 1);
   p.pass();
   p.pass();
   EXPECT_EQ(p.s.count("Success"), 1);
-  p.seconds(1);
+  p.s.seconds(1);
   EXPECT_EQ(p.s.e.sceneLoads(), 0);
 }
 
@@ -149,11 +148,11 @@ class PorridgeAway : public ::testing::TestWithParam<Away> {};
 // nothing moves on at all.
 TEST_P(PorridgeAway, NoBurnWhileThePotIsNotInPlay) {
   PotScene p;
-  p.seconds(0.8f);
+  p.s.seconds(0.8f);
   p.game->setActive(GetParam().gameShown);
   p.hint->setActive(GetParam().hintOpen);
   p.s.e.time().timeScale = GetParam().timeScale;
-  p.seconds(4);
+  p.s.seconds(4);
   EXPECT_EQ(p.s.count("Failure"), 0);
   EXPECT_EQ(p.s.e.sceneLoads(), 0);
   EXPECT_EQ(p.puffsShown(), GetParam().timeScale > 0 ? 7 : 1);

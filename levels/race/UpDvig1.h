@@ -1,27 +1,10 @@
-// The gas pedal of the race: while a finger is on it (from "OnTouchDown" until "OnTouchUp" or
-// "OnTouchExit", the touch dispatcher's messages) the player's car drives toward the end of
-// its road.
+// The gas pedal of the race: it drives the player's car toward the finish.
 #pragma once
 
-#include "engine/audio/audio_source.h"
-#include "engine/core/component.h"
+#include "levels/race/Pedal.h"
 
-class UpDvig1 : public vx::Component {
+class UpDvig1 : public Pedal {
   VX_COMPONENT(UpDvig1)
  public:
-  vx::ObjRef car;
-  bool Key = false;
-  vx::CompRef<vx::AudioSource> _audioSource;
-
-  void fields(vx::FieldVisitor& f) override {
-    f("car", car);
-    f("_audioSource", _audioSource);
-  }
-  void check(vx::ComponentCheck& c) const override;
-  const vx::MethodList& methods() const override;
-  void update() override;
-
-  void OnTouchDown();
-  void OnTouchUp();
-  void OnTouchExit();
+  UpDvig1() : Pedal({50, -0.89f, 0}) {}
 };

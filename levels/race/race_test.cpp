@@ -87,7 +87,6 @@ struct RaceScene {
   }
   void hold(vx::GameObject* o) { s.e.sendMessage(o, "OnTouchDown"); }
   void lift(vx::GameObject* o) { s.e.sendMessage(o, "OnTouchUp"); }
-  void seconds(float t) { s.frames(static_cast<int>(t * 60 + 0.5f)); }
   LevelScene s;
   vx::GameObject *game = nullptr, *road = nullptr, *car = nullptr, *blue = nullptr;
   vx::GameObject* light = nullptr;
@@ -103,13 +102,13 @@ TEST(Race, TheGasPedalDrivesWhileTouched) {
     SCOPED_TRACE(end);
     RaceScene r;
     r.hold(r.gas->object());
-    r.seconds(1);
+    r.s.seconds(1);
     r.s.e.sendMessage(r.gas->object(), "OnTouchStay");
-    r.seconds(1);
+    r.s.seconds(1);
     EXPECT_NEAR(r.car->localPosition().x, -3.24f + 3.0f, 0.05f);
     r.s.e.sendMessage(r.gas->object(), end);
     float x = r.car->localPosition().x;
-    r.seconds(1);
+    r.s.seconds(1);
     EXPECT_EQ(r.car->localPosition().x, x);
   }
 }
@@ -120,7 +119,7 @@ TEST(Race, CarsStopExactlyAtTheEndOfTheRoad) {
   r.s.e.destroy(r.finish->object()->getComponent<vx::BoxCollider2D>());
   r.lift(r.light);
   r.hold(r.gas->object());
-  r.seconds(40);
+  r.s.seconds(40);
   EXPECT_EQ(r.car->localPosition(), (vx::Vec3{50, -0.89f, 0}));
   EXPECT_EQ(r.blue->localPosition(), (vx::Vec3{50, -0.89f, 0}));
 }
@@ -130,14 +129,14 @@ TEST(Race, CarsStopExactlyAtTheEndOfTheRoad) {
 TEST(Race, ReversingOffTheEdgeResetsTheCar) {
   RaceScene r;
   r.hold(r.back->object());
-  r.seconds(1);
+  r.s.seconds(1);
   EXPECT_EQ(r.s.count("Failure"), 0);
   for (int i = 0; i < 60 && r.s.count("Failure") == 0; ++i) r.s.frame();  // past world x -50
   r.lift(r.back->object());
   ASSERT_EQ(r.s.count("Failure"), 1);
   EXPECT_EQ(r.s.spawns[0].position, (vx::Vec3{-35, -10, 0}));
   EXPECT_EQ(r.car->localPosition(), (vx::Vec3{-3.24f, -1.94f, 0}));
-  r.seconds(1);
+  r.s.seconds(1);
   EXPECT_EQ(r.s.e.sceneLoads(), 0);
   EXPECT_EQ(r.s.count("Failure"), 1);
 }
@@ -159,7 +158,7 @@ TEST_P(RaceBlueCar, DrivesOnlyWhenLetGoAndInView) {
   RaceScene r;
   r.game->setActive(GetParam().gameShown);
   if (GetParam().lightMessage) r.s.e.sendMessage(r.light, GetParam().lightMessage);
-  r.seconds(1);
+  r.s.seconds(1);
   float moved = r.blue->localPosition().x + 3.2f;
   EXPECT_NEAR(moved, GetParam().blueMoves ? 1.6f : 0, 0.05f);
 }
@@ -176,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Race, RaceBlueCar,
 TEST(Race, ThePlayersCarFirstWinsOnce) {
   RaceScene r;
   r.hold(r.gas->object());
-  r.seconds(4.5f);
+  r.s.seconds(4.5f);
   ASSERT_EQ(r.s.count("Success"), 1);
   EXPECT_EQ(r.s.spawns[0].position, (vx::Vec3{25, -10, 0}));
   r.lift(r.light);
@@ -184,7 +183,7 @@ TEST(Race, ThePlayersCarFirstWinsOnce) {
   r.car->setLocalPosition({-3.24f, -1.94f, 0});  // back over the line: no second copy
   r.s.frames(2);
   r.hold(r.gas->object());
-  r.seconds(10);
+  r.s.seconds(10);
   EXPECT_EQ(r.s.count("Success"), 1);
   EXPECT_EQ(r.s.count("Failure"), 0);
   EXPECT_EQ(r.s.e.sceneLoads(), 0);
@@ -194,10 +193,10 @@ TEST(Race, ThePlayersCarFirstWinsOnce) {
 TEST(Race, TheBlueCarFirstRestarts) {
   RaceScene r;
   r.lift(r.light);
-  r.seconds(3.6f);
+  r.s.seconds(3.6f);
   ASSERT_EQ(r.s.count("Failure"), 1);
   EXPECT_EQ(r.s.spawns[0].position, (vx::Vec3{-35, -10, 0}));
-  r.seconds(0.6f);
+  r.s.seconds(0.6f);
   EXPECT_EQ(r.s.e.sceneLoads(), 1);
 }
 

@@ -37,7 +37,8 @@ void Container::Method1(int number) {
   vx::SpriteRenderer* slot = box[static_cast<size_t>(number)];
   if (!slot) return;
   for (int k = 1; k <= 3; ++k)
-    if (static_cast<size_t>(k) <= colorBox.size() && slot->picture == colorBox[k - 1])
+    if (static_cast<size_t>(k) <= colorBox.size() &&
+        slot->picture == colorBox[static_cast<size_t>(k - 1)])
       Game::chvet = k;
   slot->picture = {};
   Game::perenos = true;
@@ -48,7 +49,7 @@ void Container::Method2(int number) {
   if (!slot) return;
   for (int k = 1; k <= 3; ++k)
     if (Game::chvet == k && static_cast<size_t>(k) <= colorBox.size())
-      slot->picture = colorBox[k - 1];
+      slot->picture = colorBox[static_cast<size_t>(k - 1)];
   Game::chvet = 0;
   Game::perenos = false;
 }

@@ -88,8 +88,8 @@ struct Tubes {
   LevelScene s;
   const std::array<vx::Picture, 4> pictures{vx::Picture{}, vx::Picture{kColours[0]},
                                             vx::Picture{kColours[1]}, vx::Picture{kColours[2]}};
-  std::array<std::array<vx::SpriteRenderer*, 4>, 4> slots{};
-  std::array<Container*, 4> containers{};
+  vx::SpriteRenderer* slots[4][4] = {};
+  Container* containers[4] = {};
   Game* game = nullptr;
 };
 
@@ -211,6 +211,7 @@ TEST_P(TubesReach, OnlySortedStatesWin) {
     } else if (tb.game->sorted()) {
       ++sortedWins;
     }
+    if (emptyHanded > 0 && GetParam().emptyHandedUnsortedWins) break;  // shown: enough
     for (int t = 0; t < 4; ++t) {
       tb.set(st);
       tb.containers[t]->onPointerUp();
@@ -218,9 +219,11 @@ TEST_P(TubesReach, OnlySortedStatesWin) {
       if (seen.insert(next).second) todo.push_back(next);
     }
   }
-  EXPECT_GT(seen.size(), 1000u);
-  EXPECT_GT(sortedWins, 0);
   EXPECT_EQ(emptyHanded > 0, GetParam().emptyHandedUnsortedWins) << "e.g. " << example;
+  if (!GetParam().emptyHandedUnsortedWins) {
+    EXPECT_GT(seen.size(), 1000u);
+    EXPECT_GT(sortedWins, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tubes, TubesReach,

@@ -20,7 +20,11 @@ SDL_Surface* loadAt(const std::string& file, int step) {
   SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
   if (!rw) return nullptr;
   // An SVG is rasterised to fit step x step, keeping its shape; other pictures load as they are.
-  return isSvg(file) ? IMG_LoadSizedSVG_RW(rw, step, step) : IMG_Load_RW(rw, 1);
+  if (!isSvg(file)) return IMG_Load_RW(rw, 1);
+  // Unlike IMG_Load_RW, the sized SVG loader leaves the file open.
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, step, step);
+  SDL_RWclose(rw);
+  return surface;
 }
 
 bool fullyOpaque(SDL_Surface* s) {

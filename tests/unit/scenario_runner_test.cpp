@@ -11,6 +11,9 @@
 #include <iterator>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
@@ -464,9 +467,9 @@ TEST_F(ScenarioRunnerTest, ClockRunsWithTheFramesAndTimeCommands) {
       r.failures,
       (std::vector<std::string>{
           "t.scn:1: \"soon\" is not a non-negative duration (1.5, 500ms, 30s, 90m, 12h, 1d, 1d2h)",
-          "t.scn:2: dt takes a frame length above 0",
+          "t.scn:2: dt takes a frame length from 0.0001 to 10 seconds",
           "t.scn:3: \"2026-02-30 10:00:00\" is not a date and time (YYYY-MM-DD HH:MM:SS)",
-          "t.scn:4: frames takes a count of 0 or more"}));
+          "t.scn:4: frames takes a count from 0 to 10000000"}));
 }
 
 // The headless providers record what the game asked and answer as the scenario says.
@@ -541,6 +544,67 @@ TEST_F(ScenarioRunnerTest, FingersPinchAndTilt) {
   EXPECT_EQ(r.failures,
             (std::vector<std::string>{"t.scn:2: touch 3 up: that finger is not down",
                                       "t.scn:4: touch 0 down: that finger is already down"}));
+}
+
+// Values no phone gives and counts that would never end are refused where they are read, and
+// a scenario that runs too long in frames fails and stops instead of hanging.
+TEST_F(ScenarioRunnerTest, ImpossibleValuesAndEndlessRunsAreRefused) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"tilt 1e300 0", "more than 8 g"},
+      {"tilt 0 -9", "more than 8 g"},
+      {"device screen 1e29 5", "16384 x 16384"},
+      {"dt 1000", "0.0001 to 10 seconds"},
+      {"dt 0.000000000000000000000000000000000000000000001",
+       "0.0001 to 10 seconds"},  // 0 as a float
+      {"dt 0", "0.0001 to 10 seconds"},
+      {"frames 9223372036854775807", "from 0 to 10000000"},
+      {"wait 99999999999999999999d", "at most 1000 days"},
+      {"clock advance 1001d", "at most 1000 days"},
+      {"hold Target 2000d", "at most 1000 days"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScenarioResult r =
+        run(std::string("start\n") + c.line + "\nexpect static ScenarioProbe.downs 0\n");
+    ASSERT_EQ(r.failures.size(), 1u) << joined(r);
+    EXPECT_NE(r.failures[0].find("t.scn:2: "), std::string::npos) << r.failures[0];
+    EXPECT_NE(r.failures[0].find(c.message), std::string::npos) << r.failures[0];
+  }
+  // The cap on game time: 4 hours of frames across the scenario's processes, then it stops.
+  ScenarioResult r =
+      run("dt 10\nstart\nwait 3h\nquit\nstart\nwait 2h\nexpect static ScenarioProbe.downs 5\n");
+  ASSERT_EQ(r.failures.size(), 1u) << joined(r);
+  EXPECT_NE(r.failures[0].find("t.scn:6: the scenario ran more than 240 minutes of game time"),
+            std::string::npos)
+      << r.failures[0];
+  expectPasses("dt 10\nstart\nwait 3h\nclock advance 999d\n");
+}
+
+// Store folders of runs that were killed (their process is gone) are removed; those of live
+// processes stay.
+TEST_F(ScenarioRunnerTest, FoldersOfKilledRunsAreRemoved) {
+  TempDir temp;
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ::waitpid(dead, nullptr, 0);
+  const std::vector<std::string> gone = {"vexlorn-scenario-" + std::to_string(dead) + "-0",
+                                         "vexlorn-scenario-" + std::to_string(dead) + "-12"};
+  const std::vector<std::string> kept = {"vexlorn-scenario-" + std::to_string(::getpid()) + "-0",
+                                         "vexlorn-scenario-" + std::to_string(::getppid()) + "-3",
+                                         "vexlorn-scenario-x-1",
+                                         "other-" + std::to_string(dead) + "-0"};
+  for (const auto& names : {gone, kept})
+    for (const std::string& name : names) {
+      fs::create_directories(temp.path / name);
+      temp.file(name + "/prefs.json", "{}");
+    }
+  removeFoldersOfDeadRuns(temp.path.string());
+  for (const std::string& name : gone) EXPECT_FALSE(fs::exists(temp.path / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(temp.path / name)) << name;
 }
 
 TEST_F(ScenarioRunnerTest, ClearAndReplaceEraseAsAPlayer) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The window's performance figures under Xvfb: time from process start to the first drawn
-# frame, CPU time a frame while idle in a level and on the level map, resident memory.
+# The window's performance figures under Xvfb at a phone's size (1080 x 2340): time from process
+# start to the first drawn frame, CPU time a frame while idle in a level and on the level map,
+# and the peak resident memory of the whole run (the kernel's VmHWM, read just before it ends).
 #
 #   tests/window/measure.sh [BUILD_DIR] [--draw-every-frame]
 #                       (default build/release; needs xvfb-run, xdotool)
@@ -14,7 +15,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 720x1280x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1200x2500x24" "$0" "$@"
 fi
 build=${1:-build/release}
 shift || true
@@ -23,19 +24,23 @@ game=$build/app/vexlorn
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 out=$work/stats.txt
-"$game" --stats --prefs "$work/prefs.json" --size 540x1170 "$@" >"$out" 2>"$work/err.txt" &
+# A phone that has run the game before: no first-start notice over the screens.
+echo '{"version": 1, "ints": {"firstEntry": 1}}' >"$work/prefs.json"
+"$game" --stats --prefs "$work/prefs.json" --size 1080x2340 "$@" >"$out" 2>"$work/err.txt" &
 pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vexlorn$' | head -1)
 sleep 4.5
 level=$(grep running "$out" | tail -1)
 # Menu button (bottom left of the game view), then the menu's Levels button.
-xdotool mousemove --window "$window" 75 1100 click 1
+xdotool mousemove --window "$window" 150 2200 click 1
 sleep 0.5
-xdotool mousemove --window "$window" 270 587 click 1
+xdotool mousemove --window "$window" 540 1174 click 1
 sleep 4.5
 map=$(grep running "$out" | tail -1)
+peak=$(awk '/^VmHWM:/ {print $2, $3}' "/proc/$pid/status")
 xdotool key Escape
 wait $pid || true
 grep "first frame" "$out"
 echo "idle in the first level: ${level#*: }"
 echo "idle on the level map:   ${map#*: }"
+echo "peak resident memory (VmHWM): ${peak:-unknown}"

@@ -1,8 +1,8 @@
 // Vexlorn's sound synthesizer: computes the game's sounds from the note lists below and writes
 // them as 16-bit mono WAV files, which every build of the game (desktop and web) can decode.
 //
-//   synth OUTDIR   writes OUTDIR/success.wav, failure.wav, tap.wav, music.wav, drop.wav,
-//                  hum.wav, click.wav, pour.wav, shatter.wav and spin.wav (making OUTDIR)
+//   synth OUTDIR   writes OUTDIR/success.wav, failure.wav, tap.wav, creak.wav, music.wav,
+//                  drop.wav, hum.wav, click.wav, pour.wav, shatter.wav and spin.wav (making OUTDIR)
 //
 // The output depends on nothing but this file, so every build gets the same sounds.
 #include <algorithm>
@@ -166,6 +166,30 @@ Track Tap() {
     const double blip = std::sin(kTwoPi * 1700 * t) * std::exp(-t / 0.005);
     return Ramp(t, 0.0005) * (blip + 0.3 * white * std::exp(-t / 0.0015));
   });
+  Normalize(track, 0.6);
+  return track;
+}
+
+// Creak: a stuck wooden frame giving way, a run of stick-slip ticks whose rate swells and falls,
+// each tick a short knock of the wood's two resonances.
+Track Creak() {
+  const double length = 0.55;
+  Track track(length + 0.05);
+  double t = 0.01;
+  int n = 0;
+  while (t < length) {
+    const double phase = t / length;                             // 0 .. 1 over the creak
+    const double rate = 35 + 70 * std::sin(kTwoPi / 2 * phase);  // ticks a second
+    const double amp = 0.4 + 0.6 * std::sin(kTwoPi / 2 * phase);
+    const double wobble = (n % 3 == 0) ? 1.08 : (n % 3 == 1 ? 0.95 : 1.0);
+    Play(track, t, 0.03, [&](double s) {
+      const double knock = std::sin(kTwoPi * 720 * wobble * s) * std::exp(-s / 0.004);
+      const double body = 0.6 * std::sin(kTwoPi * 190 * s) * std::exp(-s / 0.009);
+      return amp * Ramp(s, 0.0004) * (knock + body);
+    });
+    t += 1.0 / rate;
+    ++n;
+  }
   Normalize(track, 0.6);
   return track;
 }
@@ -354,8 +378,8 @@ int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(
         stderr,
-        "usage: %s OUTDIR\n  writes success.wav, failure.wav, tap.wav, music.wav, drop.wav, "
-        "hum.wav, click.wav, pour.wav, shatter.wav, spin.wav\n",
+        "usage: %s OUTDIR\n  writes success.wav, failure.wav, tap.wav, creak.wav, music.wav, "
+        "drop.wav, hum.wav, click.wav, pour.wav, shatter.wav, spin.wav\n",
         argv[0]);
     return 2;
   }
@@ -369,9 +393,9 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     Track (*make)();
-  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap},     {"music", Music},
-                {"drop", Drop},       {"hum", Hum},         {"click", Click}, {"pour", Pour},
-                {"shatter", Shatter}, {"spin", Spin}};
+  } sounds[] = {{"success", Success}, {"failure", Failure}, {"tap", Tap},  {"creak", Creak},
+                {"music", Music},     {"drop", Drop},       {"hum", Hum},  {"click", Click},
+                {"pour", Pour},       {"shatter", Shatter}, {"spin", Spin}};
   for (const auto& sound : sounds) {
     const std::string path = dir + "/" + sound.name + ".wav";
     if (!WriteWav(path, sound.make())) {

@@ -122,7 +122,7 @@ try {
   await openGame(page, url);
   const measure = async (level, settleMs, forMs) => {
     await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
-      JSON.stringify({ version: 1, ints: { Level: level, Exit: level } }));
+      JSON.stringify({ version: 1, ints: { firstEntry: 1, Level: level, Exit: level } }));
     await page.evaluate(() => Module.vexlornPage.test.storeSynced());
     await openGame(page, url);
     await sleep(settleMs);

@@ -157,22 +157,12 @@ describe("the game in a phone's browser", () => {
     await context.close();
   });
 
-  // Level 16 (the tiny switch) is the pinch level; until its content is built, level 27 (the
-  // flea on the dog) pinches the same way.
-  test("a pinch level is won with two fingers moved apart together", async (t) => {
-    let found = null;
-    for (const [level, winner] of [[16, "WinTach"], [27, "Lot"]]) {
-      const game = await freshGame({ Level: level, Exit: level });
-      const resizer = await withComponent(game.page, "ResizerObject");
-      if (resizer?.path.startsWith(`Levels/${level}/`)) {
-        found = { ...game, level, winner, resizer };
-        break;
-      }
-      await game.context.close();
-    }
-    if (!found) return t.skip("neither level 16 nor level 27 has a pinch (ResizerObject) yet");
-    const { context, page, fingers, level, winner, resizer } = found;
-    t.diagnostic(`pinching level ${level}`);
+  // Level 16: the tiny switch, pinched to more than twice its size, then switched on.
+  test("a pinch level is won with two fingers moved apart together", async () => {
+    const level = 16, winner = "WinTach";
+    const { context, page, fingers } = await freshGame({ Level: level, Exit: level });
+    const resizer = await withComponent(page, "ResizerObject");
+    assert.ok(resizer?.path.startsWith(`Levels/${level}/`), `level ${level} has no ResizerObject`);
     const before = resizer.scale[0];
     const cx = 195, cy = 422;
     await fingers.down([{ x: cx - 30, y: cy, id: 1 }, { x: cx + 30, y: cy, id: 2 }]);

@@ -13,7 +13,7 @@ import { fileURLToPath } from "node:url";
 
 import { packSite } from "../site.mjs";
 import {
-  Fingers, dist, launch, openGame, phone, point, pref, serve, sleep, until,
+  Fingers, dist, launch, openGame, passFirstStart, phone, point, pref, serve, sleep, until,
 } from "./browser.mjs";
 
 const root = resolve(fileURLToPath(new URL("../..", import.meta.url)));
@@ -135,11 +135,13 @@ describe("the game as an installed app", () => {
       const context = await phone(browser);
       const page = await context.newPage();
       await openGame(page, server.url);
+      const fingers = await Fingers.of(page);
+      await passFirstStart(page, fingers);
+      await page.evaluate(() => Module.vexlornPage.test.storeSynced());
       assert.deepEqual(Object.values(await offlineCopy(page)), [expectedCopy(dist)]);
 
       await offline(context, server);
       await openGame(page, server.url);
-      const fingers = await Fingers.of(page);
       const answer = await page.evaluate(() => Module.vexlornPage.test.withComponent("Lot"));
       assert.ok(answer.length && answer[0].path.startsWith("Levels/0/"), JSON.stringify(answer));
       const p = await point(page, answer[0].path);
@@ -170,7 +172,7 @@ describe("the game as an installed app", () => {
     await openGame(page, server.url);
     const oldCopy = await offlineCopy(page);
     await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
-      JSON.stringify({ version: 1, ints: { Level: 3, Exit: 3 } }));
+      JSON.stringify({ version: 1, ints: { firstEntry: 1, Level: 3, Exit: 3 } }));
     await page.evaluate(() => Module.vexlornPage.test.storeSynced());
 
     server.putUp(newSite);

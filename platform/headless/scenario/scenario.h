@@ -58,4 +58,9 @@ int runScenarioFiles(const std::vector<std::string>& files, const std::string& c
 // no content file uses. Returns 0 when there is no error (warnings included), 1 otherwise.
 int checkContent(const std::string& contentDir, std::ostream& out);
 
+// Removes the store folders ("vexlorn-scenario-<process>-<n>") in `tempDir` whose process is no
+// longer alive: runs killed before their end leave them. The runner does it once, before the
+// first scenario of a process that needs a folder.
+void removeFoldersOfDeadRuns(const std::string& tempDir);
+
 }  // namespace vx

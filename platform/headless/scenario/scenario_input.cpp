@@ -13,8 +13,9 @@ namespace vx {
 
 namespace {
 
+// Durations are bounded where they are read; the count still stays within an int.
 int stepsFor(double seconds, float dt) {
-  return std::max(1, static_cast<int>(std::lround(seconds / dt)));
+  return static_cast<int>(std::clamp(std::round(seconds / dt), 1.0, 1e8));
 }
 
 Vec2 lerp(Vec2 a, Vec2 b, float t) {
@@ -191,6 +192,10 @@ void ScenarioSession::cmdPinch(const Words& w) {
 void ScenarioSession::cmdTilt(const Words& w) {
   double ax, ay;
   if (!usage(w, 3, 3, "tilt AX AY") || !number(w[1], ax) || !number(w[2], ay)) return;
+  if (std::fabs(ax) > Input::kMaxAcceleration || std::fabs(ay) > Input::kMaxAcceleration) {
+    fail("no phone's accelerometer reads more than 8 g; tilt takes -8 to 8");
+    return;
+  }
   // Gravity, in units of g, on a phone turned that way: what is left of it points into the screen.
   double z = -std::sqrt(std::max(0.0, 1 - ax * ax - ay * ay));
   tilt_ = Vec3{static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(z)};

@@ -1,11 +1,15 @@
 #include "platform/headless/scenario/scenario_session.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "platform/headless/scenario/screenshot.h"
@@ -16,11 +20,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool parseWholePid(const std::string& text, long& out) {
+  if (text.empty() || text.size() > 9) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  out = std::stol(text);
+  return out > 0;
+}
+
+const std::string kTempPrefix = "vexlorn-scenario-";
+
 // A folder of its own for one scenario's store file.
 std::string makeTempDir() {
   static std::atomic<int> counter{0};
+  static const bool swept = (removeFoldersOfDeadRuns(fs::temp_directory_path().string()), true);
+  (void)swept;
   fs::path dir = fs::temp_directory_path() /
-                 ("vexlorn-scenario-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+                 (kTempPrefix + std::to_string(getpid()) + "-" + std::to_string(counter++));
   std::error_code ec;
   fs::remove_all(dir, ec);
   fs::create_directories(dir, ec);
@@ -28,6 +44,23 @@ std::string makeTempDir() {
 }
 
 }  // namespace
+
+void removeFoldersOfDeadRuns(const std::string& temp) {
+  std::error_code ec;
+  std::vector<fs::path> gone;
+  for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(kTempPrefix, 0) != 0) continue;
+    const std::string rest = name.substr(kTempPrefix.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos) continue;
+    long pid = 0;
+    if (!parseWholePid(rest.substr(0, dash), pid) || pid == getpid()) continue;
+    // No such process (a process of another user answers EPERM: alive).
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) gone.push_back(it->path());
+  }
+  for (const fs::path& p : gone) fs::remove_all(p, ec);
+}
 
 ScenarioSession::ScenarioSession(std::string name, const std::string& contentDir,
                                  const std::string& prefsPath, std::ostream* out)
@@ -109,6 +142,7 @@ bool ScenarioSession::needProcess(const char* what) {
 
 void ScenarioSession::runLine(int number, const std::string& line) {
   line_ = number;
+  if (stopped_) return;
   Words words;
   std::string error;
   if (!splitWords(line, words, error)) {
@@ -169,7 +203,11 @@ void ScenarioSession::dispatch(const Words& w) {
 // ---- values ----
 
 bool ScenarioSession::duration(const Word& w, double& seconds, bool allowNegative) {
-  if (!w.quoted && parseDuration(w.text, seconds) && (allowNegative || seconds >= 0)) return true;
+  if (!w.quoted && parseDuration(w.text, seconds) && (allowNegative || seconds >= 0)) {
+    if (std::fabs(seconds) <= kMaxDuration) return true;
+    fail("\"" + w.text + "\" is longer than a scenario can wait (at most 1000 days)");
+    return false;
+  }
   fail("\"" + w.text + "\" is not a" + (allowNegative ? "" : " non-negative") +
        " duration (1.5, 500ms, 30s, 90m, 12h, 1d, 1d2h)");
   return false;
@@ -205,6 +243,15 @@ bool ScenarioSession::pointOf(const Word& target, Vec2& out) {
 // ---- time ----
 
 void ScenarioSession::frame() {
+  if (stopped_) return;
+  gameTime_ += dt_;
+  if (gameTime_ > kMaxGameTime) {
+    // A scenario that waits for something that never comes must still end.
+    stopped_ = true;
+    fail("the scenario ran more than " + std::to_string(static_cast<int>(kMaxGameTime / 60)) +
+         " minutes of game time; it stops here");
+    return;
+  }
   // The phone's clock and the sounds run in real time, whatever the game's time scale.
   device_.advanceClock(dt_);
   audio_.advance(dt_);
@@ -219,22 +266,23 @@ void ScenarioSession::runFor(double seconds) {
   }
   // Frames of dt until that much unscaled time has passed (a fraction of a frame rounds up).
   const double eps = 1e-9;
-  for (double elapsed = 0; elapsed + eps < seconds && host_.running(); elapsed += dt_) frame();
+  for (double elapsed = 0; elapsed + eps < seconds && host_.running() && !stopped_; elapsed += dt_)
+    frame();
 }
 
 void ScenarioSession::cmdFrames(const Words& w) {
   if (!usage(w, 2, 2, "frames N")) return;
   long long n;
   if (!integer(w[1], n)) return;
-  if (n < 0) {
-    fail("frames takes a count of 0 or more");
+  if (n < 0 || n > kMaxFrames) {
+    fail("frames takes a count from 0 to " + std::to_string(kMaxFrames));
     return;
   }
   if (!host_.running()) {
     device_.advanceClock(static_cast<double>(n) * dt_);
     return;
   }
-  for (long long i = 0; i < n; ++i) frame();
+  for (long long i = 0; i < n && !stopped_; ++i) frame();
 }
 
 void ScenarioSession::cmdWait(const Words& w) {
@@ -247,8 +295,9 @@ void ScenarioSession::cmdDt(const Words& w) {
   if (!usage(w, 2, 2, "dt SECONDS")) return;
   double s;
   if (!duration(w[1], s, false)) return;
-  if (s <= 0) {
-    fail("dt takes a frame length above 0");
+  // A length that rounds to 0 as a float would make every wait endless.
+  if (!(static_cast<float>(s) >= kMinDt && s <= kMaxDt)) {
+    fail("dt takes a frame length from 0.0001 to 10 seconds");
     return;
   }
   dt_ = static_cast<float>(s);
@@ -266,8 +315,8 @@ void ScenarioSession::cmdDevice(const Words& w) {
     if (!usage(w, 4, 4, "device screen W H")) return;
     double width, height;
     if (!number(w[2], width) || !number(w[3], height)) return;
-    if (width < 1 || height < 1) {
-      fail("a screen is at least 1 x 1 pixels");
+    if (width < 1 || height < 1 || width > kMaxScreen || height > kMaxScreen) {
+      fail("a screen is from 1 x 1 to 16384 x 16384 pixels");
       return;
     }
     screen_ = {static_cast<float>(width), static_cast<float>(height)};

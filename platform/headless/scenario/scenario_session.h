@@ -35,6 +35,9 @@ class ScenarioSession {
   // Ends the game if it still runs (normally, as a player closing it).
   void finish();
   ScenarioResult& result() { return result_; }
+  // For drivers that play generated lines and look at the game between them (the monkey test).
+  GameHost& host() { return host_; }
+  const std::string& prefsPath() const { return prefsFile_.path(); }
 
  private:
   using Words = std::vector<Word>;
@@ -140,6 +143,18 @@ class ScenarioSession {
   std::string tempDir_;  // removed at the end when the store's file is ours
   std::string screenshotDir_;
   PrefsFile prefsFile_;
+
+  // What no phone gives and no scenario needs; each is a failed check.
+  static constexpr double kMaxDuration = 1000.0 * 86400;  // a wait, hold or clock step
+  static constexpr long long kMaxFrames = 10'000'000;     // one frames command
+  static constexpr float kMinDt = 0.0001f;
+  static constexpr double kMaxDt = 10;
+  static constexpr double kMaxScreen = 16384;
+  // Game time one scenario may run in frames, all its processes together; past it the scenario
+  // fails and stops.
+  static constexpr double kMaxGameTime = 4 * 3600;
+  double gameTime_ = 0;
+  bool stopped_ = false;
 
   float dt_ = 1.0f / 60;
   std::string language_ = "en";
