@@ -12,11 +12,13 @@
 #include "engine/physics/collider2d.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/tilt_pad.h"
 #include "localization/LocalizationManager.h"
+#include "platform/headless/scenario/scenario_target.h"
 #include "platform/web/web_app.h"
 
 namespace {
@@ -151,6 +153,33 @@ EMSCRIPTEN_KEEPALIVE const char* vx_web_point(const char* path) {
   return give(j.dump());
 }
 
+// A scenario's target ("Levels/7/Apple", "GameManager._panelAfterLevel/#0",
+// "@GameSceneTransitions.ActiveMenu()", "12.5,-3") read as the scenario runner reads it: {"x", "y"
+// (CSS pixels of the page), "path" and "live" for an object, "button": "none" | "live" | "not live"
+// | "not interactable", "field": whether it has a text field}, or {"error": ...}.
+EMSCRIPTEN_KEEPALIVE const char* vx_web_target(const char* text) {
+  WebApp& app = WebApp::instance();
+  if (!app.running()) return give(R"({"error":"the game is not running"})");
+  vx::TargetFinder finder(app.host().engine());
+  vx::Target target;
+  vx::Vec2 p;
+  std::string error;
+  if (!finder.find(text ? text : "", target, error) || !finder.screenPoint(target, p, error))
+    return give(nlohmann::json{{"error", error}}.dump());
+  nlohmann::json j{{"x", p.x / app.pixelRatio()}, {"y", p.y / app.pixelRatio()}};
+  if (GameObject* o = target.object) {
+    j["path"] = o->path();
+    j["live"] = o->live();
+    j["field"] = o->getComponent<vx::InputField>() != nullptr;
+    const vx::Button* b = o->getComponent<vx::Button>();
+    j["button"] = !b                         ? "none"
+                  : !b->isActiveAndEnabled() ? "not live"
+                  : !b->isInteractable()     ? "not interactable"
+                                             : "live";
+  }
+  return give(j.dump());
+}
+
 // The live objects that carry a component of a class (its registered name), in scene order, each
 // as vx_web_point gives it.
 EMSCRIPTEN_KEEPALIVE const char* vx_web_with_component(const char* type) {
@@ -168,7 +197,8 @@ EMSCRIPTEN_KEEPALIVE const char* vx_web_with_component(const char* type) {
   return give(list.dump());
 }
 
-// This frame's touches as the scripts see them (CSS pixels) and the accelerometer reading.
+// This frame's touches as the scripts see them (CSS pixels), the accelerometer reading, and the
+// game's clock ("time": unscaled seconds since the process started).
 EMSCRIPTEN_KEEPALIVE const char* vx_web_input() {
   WebApp& app = WebApp::instance();
   if (!app.running()) return give("null");
@@ -180,8 +210,10 @@ EMSCRIPTEN_KEEPALIVE const char* vx_web_input() {
                        {"y", t.position.y / app.pixelRatio()},
                        {"phase", static_cast<int>(t.phase)}});
   Vec3 a = in.accelerationUnread();
-  nlohmann::json j{
-      {"touches", touches}, {"acceleration", {a.x, a.y, a.z}}, {"pointerHeld", in.pointerHeld()}};
+  nlohmann::json j{{"touches", touches},
+                   {"acceleration", {a.x, a.y, a.z}},
+                   {"pointerHeld", in.pointerHeld()},
+                   {"time", app.host().engine().time().unscaledTime}};
   return give(j.dump());
 }
 

@@ -35,13 +35,15 @@ export async function launch() {
   });
 }
 
-// A phone: 390 x 844 CSS pixels at three device pixels each, touch, mobile viewport.
-export async function phone(browser) {
+// A phone: 390 x 844 CSS pixels at three device pixels each, touch, mobile viewport; `options`
+// adds to the context's (a `locale` for the phone's language).
+export async function phone(browser, options = {}) {
   return browser.newContext({
     viewport: { width: 390, height: 844 },
     deviceScaleFactor: 3,
     isMobile: true,
     hasTouch: true,
+    ...options,
   });
 }
 
@@ -59,6 +61,60 @@ export async function openGame(page, url) {
   await page.waitForFunction(
     () => window.Module && Module.vexlornPage && Module.vexlornPage.test.firstFrameMs() !== null,
     null, { timeout: 30000 });
+}
+
+// Opens the game on a phone whose store already holds `store` (the store file's text, or its
+// {version, ints, strings} object): the page is opened once, the file put in place and copied to
+// IndexedDB, and the page loaded again, so the game starts with it.
+export async function openWithStore(page, url, store) {
+  await openGame(page, url);
+  const text = typeof store === "string" ? store : JSON.stringify(store);
+  await page.evaluate((t) => Module.vexlornPage.test.writeStore(t), text);
+  await openGame(page, url);
+}
+
+// Waits until the game has run `n` more frames (the browser's animation frames it was given);
+// resolves to the game's clock then (unscaled seconds).
+export async function frames(page, n = 1) {
+  return page.evaluate((count) => new Promise((done) => {
+    const ran = () => Module.vexlornPage.test.frameStats().frames;
+    const until = ran() + count;
+    (function check() {
+      if (ran() >= until) done(Module.vexlornPage.test.input().time);
+      else requestAnimationFrame(check);
+    })();
+  }), n);
+}
+
+// Waits until the game's clock (unscaled seconds since its start) reads `t`, and resolves to
+// its reading then. The game counts a gap between frames of more than 0.1 s as 0.1 s, so where
+// frames come slowly (software GL on a busy machine) its clock runs behind the wall's: waiting by
+// the wall would give the game less time than meant.
+export async function gameClock(page, t) {
+  return page.evaluate((until) => new Promise((done) => {
+    const now = () => Module.vexlornPage.test.input().time;
+    (function check() {
+      const at = now();
+      if (at >= until - 1e-6) done(at);
+      else requestAnimationFrame(check);
+    })();
+  }), t);
+}
+
+// The phone held so that gravity reads (ax, ay, z) in the game's axes, units of g, with z what
+// is left of it pointing into the screen: devicemotion events at a sensor's rate (every 16 ms)
+// until the next call. The browser reports accelerationIncludingGravity with the opposite sign.
+export async function holdTilt(page, ax, ay) {
+  await page.evaluate(([x, y]) => {
+    const z = -Math.sqrt(Math.max(0, 1 - x * x - y * y));
+    const g = 9.80665;
+    const send = () => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
+      accelerationIncludingGravity: { x: -x * g, y: -y * g, z: -z * g }, interval: 16,
+    }));
+    clearInterval(window.vxTiltTimer);
+    send();
+    window.vxTiltTimer = setInterval(send, 16);
+  }, [ax, ay]);
 }
 
 // The screen point (CSS pixels) of a scene object, by its path ("Levels/0/Same").

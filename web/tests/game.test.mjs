@@ -12,7 +12,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import {
-  Fingers, dist, launch, openGame, phone, point, pref, serve, shots, sleep, until,
+  Fingers, dist, launch, openGame, openWithStore, phone, point, pref, serve, shots, sleep, until,
 } from "./browser.mjs";
 
 let server, browser, url;
@@ -34,13 +34,9 @@ after(async () => {
 async function freshGame(store, { firstStart = false } = {}) {
   const context = await phone(browser);
   const page = await context.newPage();
-  await openGame(page, url);
   if (!firstStart) store = { firstEntry: 1, ...store };
-  if (store) {
-    await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
-      JSON.stringify({ version: 1, ints: store }));
-    await openGame(page, url);
-  }
+  if (store) await openWithStore(page, url, { version: 1, ints: store });
+  else await openGame(page, url);
   return { context, page, fingers: await Fingers.of(page) };
 }
 

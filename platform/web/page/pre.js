@@ -356,6 +356,11 @@ Module.vexlornPage = (function () {
       point: function (path) {
         return JSON.parse(ccall("vx_web_point", "string", ["string"], [path]));
       },
+      // A target as the scenario runner reads it (an object path, "Class.field", "@Class.Method()"
+      // or a world point "x,y"): its screen point in CSS pixels, or {error}.
+      target: function (text) {
+        return JSON.parse(ccall("vx_web_target", "string", ["string"], [text]));
+      },
       withComponent: function (type) {
         return JSON.parse(ccall("vx_web_with_component", "string", ["string"], [type]));
       },
@@ -370,6 +375,11 @@ Module.vexlornPage = (function () {
         FS.writeFile(dir + "/prefs.json", text);
         syncStore();
         return storeSynced();
+      },
+      // The store file as the game last flushed it (null when it has none).
+      readStore: function () {
+        var file = vexlornStore + "/vexlorn/prefs.json";
+        return FS.analyzePath(file).exists ? FS.readFile(file, { encoding: "utf8" }) : null;
       },
       pref: function (key) {
         return JSON.parse(ccall("vx_web_pref", "string", ["string"], [key]));
