@@ -8,6 +8,33 @@
 var vexlornStore = "/persistent";
 
 Module.preRun = Module.preRun || [];
+Module.preRun.push(function oneTabOwnsTheStore() {
+  // Two tabs on one store would each save over the other's progress: the first tab holds the
+  // store's lock for as long as it is open, and another tab says so and starts only once the lock
+  // is free (the first tab closed).
+  if (!navigator.locks) return;
+  addRunDependency("vexlorn-tab");
+  var russian = /^(ru|uk|be)\b/i.test(navigator.language || "");
+  var waiting = russian
+    ? "Игра уже открыта в другой вкладке. Закройте её там, чтобы играть здесь."
+    : "The game is already open in another tab. Close it there to play here.";
+  var loading = document.getElementById("vx-loading");
+  var holdUntilClosed = function () {
+    document.getElementById("vx-tab").hidden = true;
+    if (loading) loading.hidden = false;
+    removeRunDependency("vexlorn-tab");
+    return new Promise(function () {});
+  };
+  navigator.locks.request("vexlorn-store", { ifAvailable: true }, function (lock) {
+    if (lock) return holdUntilClosed();
+    var box = document.getElementById("vx-tab");
+    box.textContent = waiting;
+    box.hidden = false;
+    if (loading) loading.hidden = true;
+    Module.vexlornPage.test.otherTab = true;
+    navigator.locks.request("vexlorn-store", holdUntilClosed);
+  });
+});
 Module.preRun.push(function mountStore() {
   // The store is read from IndexedDB before main runs, so the game starts with the saved progress.
   FS.mkdir(vexlornStore);

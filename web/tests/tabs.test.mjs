@@ -1,0 +1,49 @@
+// Two tabs of one browser share one store: the first tab owns it while it is open; a second tab
+// says so and does not start the game (its saves would overwrite the first tab's progress), and
+// starts by itself once the first tab is closed, with the progress the first one saved.
+//
+//   node --test web/tests/      (after web/build.sh)
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+
+import { dist, launch, openGame, phone, pref, serve, until } from "./browser.mjs";
+
+let server, browser, url;
+
+before(async () => {
+  server = await serve(dist);
+  url = `http://127.0.0.1:${server.address().port}/`;
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+describe("the game in two tabs", () => {
+  test("a second tab waits for the first one to close, then plays on its progress", async () => {
+    const context = await phone(browser);
+    const first = await context.newPage();
+    await openGame(first, url);
+    await first.evaluate(() => Module.vexlornPage.test.writeStore(
+      JSON.stringify({ version: 1, ints: { Level: 7, Exit: 7, firstEntry: 1 } })));
+
+    const second = await context.newPage();
+    await second.goto(url);
+    await until(second, () => Module.vexlornPage?.test.otherTab === true, undefined, 15000);
+    const message = await second.evaluate(() => {
+      const box = document.getElementById("vx-tab");
+      return { shown: !box.hidden, text: box.textContent };
+    });
+    assert.equal(message.shown, true);
+    assert.match(message.text, /another tab/);
+    assert.equal(await second.evaluate(() => Module.vexlornPage.test.firstFrameMs()), null);
+
+    await first.close();
+    await until(second, () => Module.vexlornPage.test.firstFrameMs() !== null, undefined, 30000);
+    assert.equal(await second.evaluate(() => document.getElementById("vx-tab").hidden), true);
+    assert.equal(await pref(second, "Level"), 7);
+    await context.close();
+  });
+});
