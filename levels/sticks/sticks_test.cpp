@@ -55,10 +55,13 @@ TEST(MatchEquation, OneMatchAloneSignalsNothing) {
   for (bool nine : {true, false}) {
     SCOPED_TRACE(nine ? "the 9's match in the box" : "the 8's match in the box");
     MatchScene s;
-    s.put(nine ? s.nineMatch : s.middleMatch, {0, -40});
+    // References that read as gone once their object is removed (a raw pointer would dangle).
+    const vx::ObjRef boxed = nine ? s.nineMatch : s.middleMatch;
+    const vx::ObjRef other = nine ? s.middleMatch : s.nineMatch;
+    s.put(boxed.get(), {0, -40});
     s.frames(10);
-    EXPECT_FALSE(nine ? s.nineMatch->inScene() : s.middleMatch->inScene());
-    EXPECT_TRUE(nine ? s.middleMatch->inScene() : s.nineMatch->inScene());
+    EXPECT_FALSE(boxed.get() && boxed->inScene());
+    EXPECT_TRUE(other.get() && other->inScene());
     EXPECT_EQ(bool(WiNStiki::isDeleteStick), nine);
     EXPECT_EQ(bool(WiNStiki::idMovedStick), !nine);
     EXPECT_TRUE(s.spawns.empty());
@@ -89,11 +92,12 @@ TEST(MatchEquation, BothPutAwayWinOnceInEitherOrder) {
 // in the tray removes nothing more.
 TEST(MatchEquation, EachMatchCountsOnlyWhereItBelongs) {
   MatchScene s;
+  const vx::ObjRef nineMatch = s.nineMatch;
   s.put(s.nineMatch, {18, -40});  // on the rim, beside the tray
-  EXPECT_TRUE(s.nineMatch->inScene());
+  EXPECT_TRUE(nineMatch.get() && nineMatch->inScene());
   EXPECT_FALSE(WiNStiki::isDeleteStick);
   s.put(s.nineMatch, {0, -40});
-  EXPECT_FALSE(s.nineMatch->inScene());
+  EXPECT_FALSE(nineMatch.get() && nineMatch->inScene());
   vx::GameObject* spare = s.match("Stick", {30, 20});
   s.frame();
   s.put(spare, {0, -40});
