@@ -146,7 +146,7 @@ TEST(LocalServices, APressOnAnAdvertNeverReachesTheGame) {
   e.type = SDL_MOUSEBUTTONDOWN;
   EXPECT_FALSE(local.takes(e, kScreen, {2, 2}));
   // The share panel takes the press that closes it.
-  local.sharePanel.show("text", "/tmp/x.png");
+  local.sharePanel.show("text", "cache/x.png");
   EXPECT_TRUE(local.takes(e, kScreen, {2, 2}));
   EXPECT_FALSE(local.sharePanel.visible());
 }

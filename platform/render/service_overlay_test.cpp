@@ -88,8 +88,7 @@ TEST(ServiceOverlay, DrawsOnlyWhatShowsAndTheBannerOnlyAtTheBottom) {
 
   ads.press(LocalAds::closeRect({W, H}).center(), {W, H});
   SharePanel share;
-  share.show("Этот уровень меня победил! https://example.com/store",
-             "/tmp/cache/ScreenVexlorn.png");
+  share.show("Этот уровень меня победил! https://example.com/store", "cache/ScreenVexlorn.png");
   s.draw(ads, &share);
   EXPECT_FALSE(s.gameAt(W / 2, H / 2));
   s.save("overlay_share.png");

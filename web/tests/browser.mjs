@@ -2,11 +2,15 @@
 // Chromium through playwright-core, a phone-sized touch context, and touches sent through
 // Chromium's debugging protocol (several fingers at once, as a phone sends them).
 import { execFileSync } from "node:child_process";
+import { mkdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
-export { serve } from "../static-server.mjs";
+import { serve } from "../static-server.mjs";
+
+export { serve };
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const dist = resolve(process.env.VX_WEB_DIST ?? join(here, "..", "..", "build", "web", "dist"));
@@ -174,4 +178,21 @@ export function sleep(ms) {
 // Waits for a condition checked in the page (a function of no arguments returning truthy).
 export async function until(page, fn, arg, timeout = 10000) {
   return page.waitForFunction(fn, arg, { timeout, polling: 50 });
+}
+
+// The built page served and Chromium open for one test file's tests (node:test's before and
+// after); `game.url` and `game.browser` are set once the tests run.
+export function servedGame() {
+  const game = {};
+  before(async () => {
+    game.server = await serve(dist);
+    game.url = `http://127.0.0.1:${game.server.address().port}/`;
+    game.browser = await launch();
+    mkdirSync(shots, { recursive: true });
+  });
+  after(async () => {
+    await game.browser?.close();
+    game.server?.close();
+  });
+  return game;
 }

@@ -3,27 +3,14 @@
 //
 //   node --test web/tests/      (after web/build.sh)
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
 import {
-  Fingers, dist, launch, openGame, passFirstStart, phone, point, pref, serve, shots, sleep, until,
+  Fingers, openGame, passFirstStart, phone, point, pref, servedGame, shots, sleep, until,
 } from "./browser.mjs";
 
-let server, browser, url;
-
-before(async () => {
-  server = await serve(dist);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launch();
-  mkdirSync(shots, { recursive: true });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const game = servedGame();
 
 // Taps an object once it is live (a panel may still be opening).
 async function tapWhenLive(page, fingers, path) {
@@ -38,9 +25,9 @@ async function textOf(page, path) {
 
 describe("rewards in a phone's browser", () => {
   test("day 1 of the daily bonus is claimed with a tap", async () => {
-    const context = await phone(browser);
+    const context = await phone(game.browser);
     const page = await context.newPage();
-    await openGame(page, url);
+    await openGame(page, game.url);
     const fingers = await Fingers.of(page);
     await passFirstStart(page, fingers);
     await tapWhenLive(page, fingers, "Canvas/GameView/AllLevels/TopBar/DailyButton");
@@ -56,9 +43,9 @@ describe("rewards in a phone's browser", () => {
   });
 
   test("a hint pack is bought through the confirmation panel, and a cancel buys nothing", async () => {
-    const context = await phone(browser);
+    const context = await phone(game.browser);
     const page = await context.newPage();
-    await openGame(page, url);
+    await openGame(page, game.url);
     const fingers = await Fingers.of(page);
     await passFirstStart(page, fingers);
     await tapWhenLive(page, fingers, "Canvas/GameView/AllLevels/BottomBar/MenuButton");
@@ -78,7 +65,7 @@ describe("rewards in a phone's browser", () => {
     assert.equal(await pref(page, "Help"), 23);
     // Credited and saved: a reload of the page keeps the hints.
     await page.evaluate(() => Module.vexlornPage.test.storeSynced());
-    await openGame(page, url);
+    await openGame(page, game.url);
     assert.equal(await pref(page, "Help"), 23);
     await context.close();
   });

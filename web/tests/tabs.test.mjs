@@ -4,33 +4,22 @@
 //
 //   node --test web/tests/      (after web/build.sh)
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { dist, launch, openGame, phone, pref, serve, until } from "./browser.mjs";
+import { openGame, phone, pref, servedGame, until } from "./browser.mjs";
 
-let server, browser, url;
-
-before(async () => {
-  server = await serve(dist);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const game = servedGame();
 
 describe("the game in two tabs", () => {
   test("a second tab waits for the first one to close, then plays on its progress", async () => {
-    const context = await phone(browser);
+    const context = await phone(game.browser);
     const first = await context.newPage();
-    await openGame(first, url);
+    await openGame(first, game.url);
     await first.evaluate(() => Module.vexlornPage.test.writeStore(
       JSON.stringify({ version: 1, ints: { Level: 7, Exit: 7, firstEntry: 1 } })));
 
     const second = await context.newPage();
-    await second.goto(url);
+    await second.goto(game.url);
     await until(second, () => Module.vexlornPage?.test.otherTab === true, undefined, 15000);
     const message = await second.evaluate(() => {
       const box = document.getElementById("vx-tab");
