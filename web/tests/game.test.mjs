@@ -141,6 +141,53 @@ describe("the game in a phone's browser", () => {
     await context.close();
   });
 
+  // The share button reads the frame back from WebGL, converts it to RGB and writes a PNG, which
+  // goes to the browser's share sheet (stood in for here): the picture must be the screen.
+  test("the share button shares a picture of the screen as it is drawn", async () => {
+    const context = await phone(browser);
+    await context.addInitScript(() => {
+      navigator.canShare = () => true;
+      navigator.share = (data) => {
+        window.vxShared = data;
+        return Promise.resolve();
+      };
+    });
+    const page = await context.newPage();
+    await openWithStore(page, url, { version: 1, ints: { firstEntry: 1 } });
+    const fingers = await Fingers.of(page);
+    await tapObject(page, fingers, "Canvas/GameView/AllLevels/TopBar/ShareButton");
+    await until(page, () => Boolean(window.vxShared));
+    const screen = (await page.screenshot()).toString("base64");
+    const look = await page.evaluate(async (png) => {
+      const pixels = async (blob) => {
+        const bitmap = await createImageBitmap(blob);
+        const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
+        g.drawImage(bitmap, 0, 0);
+        return g.getImageData(0, 0, bitmap.width, bitmap.height);
+      };
+      const file = window.vxShared.files[0];
+      const shared = await pixels(file);
+      const seen = await pixels(await (await fetch(`data:image/png;base64,${png}`)).blob());
+      // Points of the level's still picture (the bar with the share button, whose press may
+      // still be fading, is left out).
+      const apart = [];
+      for (let y = 400; y < seen.height; y += 150) {
+        for (let x = 40; x < seen.width; x += 150) {
+          const i = (y * seen.width + x) * 4;
+          const a = [...shared.data.slice(i, i + 3)], b = [...seen.data.slice(i, i + 3)];
+          if (a.some((v, k) => Math.abs(v - b[k]) > 12)) apart.push({ x, y, shared: a, seen: b });
+        }
+      }
+      return { type: file.type, size: [shared.width, shared.height],
+        screen: [seen.width, seen.height], apart };
+    }, screen);
+    assert.equal(look.type, "image/png");
+    assert.deepEqual(look.size, look.screen);
+    assert.deepEqual(look.apart, []);
+    noErrors(page);
+    await context.close();
+  });
+
   test("two fingers are two touches with their own ids, in device pixels", async () => {
     const { context, page, fingers } = await freshGame();
     await fingers.down([{ x: 100, y: 300, id: 7 }, { x: 290, y: 500, id: 9 }]);
