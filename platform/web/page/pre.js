@@ -7,7 +7,22 @@
 
 var vexlornStore = "/persistent";
 
+// The start-up's phases as performance marks ("vexlorn:script", "vexlorn:wasm", ... up to
+// "vexlorn:first-frame"), which web/tests/figures.mjs reads: where the time before the first
+// frame goes on a phone.
+function vexlornMark(phase) {
+  if (typeof performance !== "undefined" && performance.mark) performance.mark("vexlorn:" + phase);
+}
+vexlornMark("script");
+
 Module.preRun = Module.preRun || [];
+// The program's preRun steps start once its wasm is compiled and instantiated.
+Module.preRun.unshift(function () {
+  vexlornMark("wasm");
+});
+Module.onRuntimeInitialized = function () {
+  vexlornMark("files");
+};
 Module.preRun.push(function oneTabOwnsTheStore() {
   // Two tabs on one store would each save over the other's progress: the first tab holds the
   // store's lock for as long as it is open, and another tab says so and starts only once the lock
@@ -348,6 +363,7 @@ Module.vexlornPage = (function () {
   }
   function onFirstFrame() {
     firstFrameMs = performance.now();
+    vexlornMark("first-frame");
     var loading = element("vx-loading");
     if (loading) loading.hidden = true;
     registerOfflineCopy();
@@ -378,6 +394,7 @@ Module.vexlornPage = (function () {
     vibrate: vibrate,
     started: onStarted,
     firstFrame: onFirstFrame,
+    mark: vexlornMark,
     // For the browser tests: read-only looks into the running game.
     test: {
       point: function (path) {
