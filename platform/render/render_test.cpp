@@ -305,6 +305,26 @@ TEST(InterfaceDrawing, NinePartPicturesKeepTheirCornersWhenStretched) {
   EXPECT_TRUE(near(s.at(10, 20), kBlack, 40));
 }
 
+// An interface picture made up at its exact size is rasterised once, at the size it is drawn
+// from: a stretched one at its larger side, a nine-part one at its smaller side (its corners).
+TEST(InterfaceDrawing, AnInterfacePictureIsRasterisedOnceAtTheSizeItIsDrawnFrom) {
+  struct Case {
+    const char* picture;
+    float drawnFrom;
+  };
+  for (const Case& c : {Case{"white", 180}, Case{"round", 40}}) {
+    SCOPED_TRACE(c.picture);
+    Stage s;
+    s.image(s.box("Wide", 10, 20, 180, 40), c.picture);
+    s.draw();
+    PictureCache& cache = s.screen.scene().pictures();
+    // The made-up texture and its one source.
+    EXPECT_EQ(cache.size(), 2u);
+    ASSERT_NE(cache.get(c.picture, c.drawnFrom, "Wide").texture, nullptr);
+    EXPECT_EQ(cache.size(), 2u);
+  }
+}
+
 // A border of half the picture leaves its corners no middle between them: the middle is filled
 // all the same, from the picture's centre line.
 TEST(InterfaceDrawing, APillIsFilledBetweenItsRoundEnds) {
