@@ -94,6 +94,13 @@ describe("the game in a phone's browser", () => {
     assert.equal(canvas.scrolls, false);
     assert.equal(canvas.touchAction, "none");
     assert.match(canvas.viewport, /user-scalable=no/);
+    // The page made the canvas's WebGL context before the program asked, with what it asks for.
+    const gl = await page.evaluate(() => Module.vexlornPage.test.webgl());
+    assert.equal(gl.early, true);
+    assert.ok(gl.asked && gl.has);
+    for (const [name, value] of Object.entries(gl.asked)) {
+      if (name in gl.has) assert.equal(gl.has[name], value, `WebGL attribute ${name}`);
+    }
     // The first screen is the newest open level, level 0.
     assert.equal((await point(page, "Levels/0")).live, true);
     // The sound output opened the browser's audio (it starts playing with the first tap).
