@@ -101,6 +101,9 @@ describe("the game in a phone's browser", () => {
     for (const [name, value] of Object.entries(gl.asked)) {
       if (name in gl.has) assert.equal(gl.has[name], value, `WebGL attribute ${name}`);
     }
+    // The wasm was compiled as it streamed in, from the compilation the page started.
+    assert.equal(await page.evaluate(() => performance.getEntriesByName("vexlorn:compiled").length), 1);
+    assert.ok(!page.vxLog.some((line) => line.includes("streaming compilation failed")));
     // The first screen is the newest open level, level 0.
     assert.equal((await point(page, "Levels/0")).live, true);
     // The sound output opened the browser's audio (it starts playing with the first tap).
@@ -112,6 +115,23 @@ describe("the game in a phone's browser", () => {
     }
     await sleep(500);
     await page.screenshot({ path: join(shots, "level-0.png") });
+    noErrors(page);
+    await context.close();
+  });
+
+  // A server that sends the wasm under another type than application/wasm: streaming compilation
+  // refuses it, and the page compiles the whole file instead.
+  test("the game starts when the wasm comes with the wrong type", async () => {
+    const context = await phone(browser);
+    const page = await context.newPage();
+    await page.route(/\.wasm$/, async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, headers: { ...response.headers(),
+        "content-type": "application/octet-stream" } });
+    });
+    await openGame(page, url);
+    assert.equal((await point(page, "Levels/0")).live, true);
+    assert.ok(page.vxLog.some((line) => line.includes("streaming compilation failed")));
     noErrors(page);
     await context.close();
   });

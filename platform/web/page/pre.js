@@ -38,6 +38,43 @@ setTimeout(function makeTheContextEarly() {
   gl.clearColor(0, 0, 0, 0); // as a new context has it
 }, 0);
 
+// The wasm the page started compiling (index.html) is instantiated with the program's imports.
+// Where that compilation failed (a server sending the wasm under another type), the file is
+// fetched and compiled whole, as the program itself would; a file that cannot be had at all stops
+// the game with the reason on the page.
+if (Module.vexlornWasm) {
+  Module.instantiateWasm = function (imports, receiveInstance) {
+    var file = Module.locateFile("vexlorn.wasm", "");
+    function instantiateCompiled(module) {
+      vexlornMark("compiled");
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        return { instance: instance, module: module };
+      });
+    }
+    function compileWhole(reason) {
+      console.warn("vexlorn: streaming compilation failed (" + reason + "); compiling " + file +
+        " whole");
+      return fetch(file, { credentials: "same-origin" })
+        .then(function (response) {
+          if (!response.ok) throw new Error(file + ": HTTP " + response.status);
+          return response.arrayBuffer();
+        })
+        .then(function (bytes) {
+          return WebAssembly.instantiate(bytes, imports);
+        });
+    }
+    // The program starts inside receiveInstance: what it throws is not a loading failure.
+    Module.vexlornWasm.then(instantiateCompiled, compileWhole).then(
+      function (result) {
+        receiveInstance(result.instance, result.module);
+      },
+      function (reason) {
+        abort("the game's program cannot be loaded: " + reason);
+      });
+    return {};
+  };
+}
+
 Module.preRun = Module.preRun || [];
 // The program's preRun steps start once its wasm is compiled and instantiated.
 Module.preRun.unshift(function () {
