@@ -136,6 +136,19 @@ describe("the game in a phone's browser", () => {
     await context.close();
   });
 
+  // Reading it throws inside the program, which the browser build catches as the desktop does.
+  test("a store that is not valid JSON is set aside and the game starts afresh", async () => {
+    const context = await phone(browser);
+    const page = await context.newPage();
+    await openWithStore(page, url, '{"version": 1, "ints": {"Level": 3, ');
+    assert.equal((await point(page, "Levels/0")).live, true);
+    assert.equal(await pref(page, "Level"), null);
+    assert.ok(page.vxLog.some((line) => /prefs: cannot read .*not valid JSON.*moved it/.test(line)),
+      page.vxLog.join("\n"));
+    assert.deepEqual(page.vxErrors, []);
+    await context.close();
+  });
+
   test("the map opens from the menu with taps", async () => {
     const { context, page, fingers } = await freshGame();
     await tapObject(page, fingers, "Canvas/GameView/AllLevels/BottomBar/MenuButton");
