@@ -94,13 +94,6 @@ describe("the game in a phone's browser", () => {
     assert.equal(canvas.scrolls, false);
     assert.equal(canvas.touchAction, "none");
     assert.match(canvas.viewport, /user-scalable=no/);
-    // The page made the canvas's WebGL context before the program asked, with what it asks for.
-    const gl = await page.evaluate(() => Module.vexlornPage.test.webgl());
-    assert.equal(gl.early, true);
-    assert.ok(gl.asked && gl.has);
-    for (const [name, value] of Object.entries(gl.asked)) {
-      if (name in gl.has) assert.equal(gl.has[name], value, `WebGL attribute ${name}`);
-    }
     // The wasm was compiled as it streamed in, from the compilation the page started.
     assert.equal(await page.evaluate(() => performance.getEntriesByName("vexlorn:compiled").length), 1);
     assert.ok(!page.vxLog.some((line) => line.includes("streaming compilation failed")));

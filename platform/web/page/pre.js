@@ -15,29 +15,6 @@ function vexlornMark(phase) {
 }
 vexlornMark("script");
 
-// The canvas's WebGL context is made while the program's wasm is still arriving or compiling,
-// instead of when the program asks for it: making one (and turning on its extensions, as the
-// program's GL layer does) is a tenth of a second of this thread on a fast machine, which would
-// otherwise wait. A canvas has one WebGL context: the program's request gets this one, so it is
-// made with the attributes SDL's renderer asks for (the browser tests compare the two). It shows
-// the page's colour, not black, until the program sizes the canvas.
-var vexlornGl = {
-  attributes: { alpha: false, depth: true, stencil: false, antialias: false },
-  early: false,
-};
-setTimeout(function makeTheContextEarly() {
-  var canvas = Module.canvas;
-  var gl = canvas && canvas.getContext && canvas.getContext("webgl", vexlornGl.attributes);
-  if (!gl) return; // the program reports it when it asks
-  vexlornGl.early = true;
-  (gl.getSupportedExtensions() || []).forEach(function (name) {
-    if (name.indexOf("lose_context") < 0 && name.indexOf("debug") < 0) gl.getExtension(name);
-  });
-  gl.clearColor(0xf2 / 255, 0xed / 255, 0xe0 / 255, 1);
-  gl.clear(gl.COLOR_BUFFER_BIT);
-  gl.clearColor(0, 0, 0, 0); // as a new context has it
-}, 0);
-
 // The wasm the page started compiling (index.html) is instantiated with the program's imports.
 // Where that compilation failed (a server sending the wasm under another type), the file is
 // fetched and compiled whole, as the program itself would; a file that cannot be had at all stops
@@ -504,14 +481,6 @@ Module.vexlornPage = (function () {
       },
       firstFrameMs: function () {
         return firstFrameMs;
-      },
-      // The attributes the program asked its WebGL context to have, those it has, and whether
-      // the page made it early.
-      webgl: function () {
-        var canvas = Module.canvas;
-        var asked = canvas.GLctxObject ? canvas.GLctxObject.attributes : null;
-        var gl = canvas.GLctxObject ? canvas.GLctxObject.GLctx : null;
-        return { asked: asked, has: gl ? gl.getContextAttributes() : null, early: vexlornGl.early };
       },
       storeSynced: storeSynced,
       tiltSensor: function () {
