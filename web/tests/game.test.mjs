@@ -94,6 +94,9 @@ describe("the game in a phone's browser", () => {
     assert.equal(canvas.scrolls, false);
     assert.equal(canvas.touchAction, "none");
     assert.match(canvas.viewport, /user-scalable=no/);
+    // The wasm was compiled as it streamed in, from the compilation the page started.
+    assert.equal(await page.evaluate(() => performance.getEntriesByName("vexlorn:compiled").length), 1);
+    assert.ok(!page.vxLog.some((line) => line.includes("streaming compilation failed")));
     // The first screen is the newest open level, level 0.
     assert.equal((await point(page, "Levels/0")).live, true);
     // The sound output opened the browser's audio (it starts playing with the first tap).
@@ -106,6 +109,36 @@ describe("the game in a phone's browser", () => {
     await sleep(500);
     await page.screenshot({ path: join(shots, "level-0.png") });
     noErrors(page);
+    await context.close();
+  });
+
+  // A server that sends the wasm under another type than application/wasm: streaming compilation
+  // refuses it, and the page compiles the whole file instead.
+  test("the game starts when the wasm comes with the wrong type", async () => {
+    const context = await phone(browser);
+    const page = await context.newPage();
+    await page.route(/\.wasm$/, async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, headers: { ...response.headers(),
+        "content-type": "application/octet-stream" } });
+    });
+    await openGame(page, url);
+    assert.equal((await point(page, "Levels/0")).live, true);
+    assert.ok(page.vxLog.some((line) => line.includes("streaming compilation failed")));
+    noErrors(page);
+    await context.close();
+  });
+
+  // Reading it throws inside the program, which the browser build catches as the desktop does.
+  test("a store that is not valid JSON is set aside and the game starts afresh", async () => {
+    const context = await phone(browser);
+    const page = await context.newPage();
+    await openWithStore(page, url, '{"version": 1, "ints": {"Level": 3, ');
+    assert.equal((await point(page, "Levels/0")).live, true);
+    assert.equal(await pref(page, "Level"), null);
+    assert.ok(page.vxLog.some((line) => /prefs: cannot read .*not valid JSON.*moved it/.test(line)),
+      page.vxLog.join("\n"));
+    assert.deepEqual(page.vxErrors, []);
     await context.close();
   });
 
