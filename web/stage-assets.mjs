@@ -16,6 +16,8 @@ import {
 } from "node:fs";
 import { dirname, join, relative } from "node:path";
 
+import { compactJson } from "./json-compact.mjs";
+
 const [root, stage, soundsDir] = process.argv.slice(2);
 if (!root || !stage || !soundsDir) {
   console.error("usage: node web/stage-assets.mjs ROOT STAGE SOUNDS");
@@ -67,14 +69,18 @@ for (const file of walk(content)) {
   if (rel.startsWith("art/")) continue;
   const bytes = readFileSync(file);
   if (rel === "sounds.json") continue; // written below
-  put(join("content", rel), bytes);
-  if (file.endsWith(".json") && rel !== "pictures.json") {
+  if (file.endsWith(".json")) {
+    // Packed without the indentation (the scene file is half spaces): less to parse at start.
+    const text = bytes.toString("utf8");
     try {
-      collectStrings(JSON.parse(bytes.toString("utf8")));
+      const doc = JSON.parse(text);
+      if (rel !== "pictures.json") collectStrings(doc);
     } catch (err) {
       fail(`${rel} is not JSON: ${err.message}`);
     }
-  } else if (!file.endsWith(".json")) {
+    put(join("content", rel), Buffer.from(compactJson(text)));
+  } else {
+    put(join("content", rel), bytes);
     for (const word of bytes.toString("utf8").split(/[^A-Za-z0-9_]+/)) named.add(word);
   }
 }
@@ -147,7 +153,7 @@ for (const [name, file] of Object.entries(sounds)) {
   packedSounds[name] = out;
   put(join("sounds", out), bytes);
 }
-put(join("content", "sounds.json"), Buffer.from(JSON.stringify(packedSounds, null, 1) + "\n"));
+put(join("content", "sounds.json"), Buffer.from(JSON.stringify(packedSounds)));
 
 // --- fonts -----------------------------------------------------------------------------------
 
