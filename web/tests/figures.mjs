@@ -2,7 +2,8 @@
 //   - the first frame over a phone's network: Chromium's network emulation at 1.6 Mbit/s down,
 //     750 kbit/s up and 150 ms round trip, and its CPU slowed 4 times; a first visit (nothing
 //     cached) and a repeat visit (the service worker's copy; the worker's own requests, the page
-//     from the network, under the same emulation);
+//     from the network, under the same emulation), of a player who answered the first-start
+//     questions on the first visit, and (printed too) of one who left them open;
 //   - where the time before the first frame goes: the start-up's phases (the page's
 //     "vexlorn:*" performance marks, with the arrival of the program's files), median over runs;
 //   - the first frame on this machine's own connection;
@@ -13,7 +14,9 @@
 //   node web/tests/figures.mjs --start  only the start-up figures (no frame costs)
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
-import { launch, openGame, phone, serve, dist, sleep } from "./browser.mjs";
+import {
+  Fingers, launch, openGame, passFirstStart, phone, serve, dist, sleep,
+} from "./browser.mjs";
 
 const levelsDir = join(dist, "..", "..", "..", "content", "levels");
 const phoneNetwork = {
@@ -112,32 +115,50 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 const url = `${origin}/`;
 const browser = await launch();
 try {
-  // Over a phone's network: a first visit in a fresh phone, then repeat visits from its cache.
-  const first = [], repeat = [], firstPhases = [], repeatPhases = [];
+  // Over a phone's network: a first visit in a fresh phone, then a repeat visit from its cache.
+  // A returning player answered the first-start questions (age, terms) on the first visit, so the
+  // repeat visit they meet starts without them: in one phone the questions are answered with taps
+  // on the first visit; in another they are left open, and its repeat visit shows them again
+  // (printed too, so that case is not hidden). Both phones' first visits count as first visits.
+  const first = [], firstPhases = [];
+  const repeat = { answered: [], open: [] }, repeatPhases = { answered: [], open: [] };
   for (let i = 0; i < 3; i++) {
-    const context = await phone(browser);
-    const page = await context.newPage();
-    await page.goto("about:blank");
-    await emulatePhone(browser, page, origin);
-    await openGame(page, url);
-    first.push(await firstFrame(page));
-    firstPhases.push(await startPhases(page));
-    await waitForOfflineCopy(page);
-    await sleep(1000); // the worker's copy finished
-    const reloaded = await context.newPage();
-    await page.close();
-    await reloaded.goto("about:blank");
-    await emulatePhone(browser, reloaded, origin);
-    await openGame(reloaded, url);
-    repeat.push(await firstFrame(reloaded));
-    repeatPhases.push(await startPhases(reloaded));
-    await context.close();
+    for (const kind of ["answered", "open"]) {
+      const context = await phone(browser);
+      const page = await context.newPage();
+      await page.goto("about:blank");
+      await emulatePhone(browser, page, origin);
+      await openGame(page, url);
+      first.push(await firstFrame(page));
+      firstPhases.push(await startPhases(page));
+      if (kind === "answered") {
+        await passFirstStart(page, await Fingers.of(page));
+        await page.evaluate(() => Module.vexlornPage.test.storeSynced());
+      }
+      await waitForOfflineCopy(page);
+      await sleep(1000); // the worker's copy finished
+      const reloaded = await context.newPage();
+      await page.close();
+      await reloaded.goto("about:blank");
+      await emulatePhone(browser, reloaded, origin);
+      await openGame(reloaded, url);
+      repeat[kind].push(await firstFrame(reloaded));
+      repeatPhases[kind].push(await startPhases(reloaded));
+      const asked = await reloaded.evaluate(() => Module.vexlornPage.test.pref("firstEntry"));
+      if ((asked === 1) !== (kind === "answered")) {
+        throw new Error(`repeat visit (${kind}): firstEntry is ${asked}`);
+      }
+      await context.close();
+    }
   }
   console.log(`phone network (1.6 Mbit/s, 150 ms round trip, CPU 4x slower): first frame ` +
-    `${range(median(first))} on a first visit, ${range(median(repeat))} on a repeat visit ` +
-    "(goals 3000 ms and 1000 ms)");
+    `${range(median(first))} on a first visit, ${range(median(repeat.answered))} on a repeat ` +
+    "visit (first-start questions answered on the first visit) (goals 3000 ms and 1000 ms)");
+  console.log(`  repeat visit, first-start questions still open: ${range(median(repeat.open))}`);
   console.log(`  first visit, ms after navigation: ${phaseLine(firstPhases)}`);
-  console.log(`  repeat visit, ms after navigation: ${phaseLine(repeatPhases)}`);
+  console.log(`  repeat visit, ms after navigation: ${phaseLine(repeatPhases.answered)}`);
+  console.log(`  repeat visit, questions open, ms after navigation: ` +
+    phaseLine(repeatPhases.open));
 
   const local = [], localPhases = [];
   for (let i = 0; i < 5; i++) {
