@@ -188,11 +188,15 @@ void BM_EngineSceneLoadGrowth(benchmark::State& state) {
       static_cast<double>(state.iterations()) * objects,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
+// Levels for about 2k, 4k, 6k, 8k, 12k, 16k, 20k and 25k objects (132 + 26 per level).
 BENCHMARK(BM_EngineSceneLoadGrowth)
-    ->Arg(kLevels)
-    ->Arg(230)
-    ->Arg(460)
-    ->Arg(700)
+    ->Arg(72)
+    ->Arg(149)
+    ->Arg(226)
+    ->Arg(303)
+    ->Arg(457)
+    ->Arg(610)
+    ->Arg(764)
     ->Arg(956)
     ->Unit(benchmark::kMillisecond);
 

@@ -14,15 +14,40 @@ struct FreeBlock {
   FreeBlock* next;
 };
 
+// The free blocks of one size class, as a stack of their addresses. Taking a block reads the
+// stack, not the block: a scene load takes tens of thousands of blocks in a row, and a list
+// threaded through the blocks themselves would make it wait on each block's memory before it
+// knew where the next one was.
+struct FreeStack {
+  void** items = nullptr;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+  // Blocks freed while the stack could not grow: threaded through themselves.
+  FreeBlock* spill = nullptr;
+
+  bool push(void* p) noexcept {
+    if (size == capacity) {
+      std::size_t more = capacity ? capacity * 2 : 256;
+      void* grown = std::realloc(items, more * sizeof(void*));
+      if (!grown) return false;
+      items = static_cast<void**>(grown);
+      capacity = more;
+    }
+    items[size++] = p;
+    return true;
+  }
+};
+
 struct Lists {
-  FreeBlock* free[kClasses] = {};
-  // Chunks are kept for the life of the thread: the blocks in them circulate through the lists.
+  FreeStack free[kClasses];
+  // Chunks are kept for the life of the thread: the blocks in them circulate through the stacks.
   struct Chunk {
     Chunk* next;
   }* chunks = nullptr;
   char* cursor = nullptr;
   char* end = nullptr;
   ~Lists() {
+    for (auto& f : free) std::free(f.items);
     while (chunks) {
       Chunk* next = chunks->next;
       std::free(chunks);
@@ -54,8 +79,10 @@ void* allocate(std::size_t bytes) {
   std::size_t c = classOf(bytes);
   if (c == 0 || c >= kClasses) return ::operator new(bytes);
   Lists& l = lists();
-  if (FreeBlock* b = l.free[c]) {
-    l.free[c] = b->next;
+  FreeStack& f = l.free[c];
+  if (f.size > 0) return f.items[--f.size];
+  if (FreeBlock* b = f.spill) {
+    f.spill = b->next;
     return b;
   }
   std::size_t size = c * kGrain;
@@ -79,10 +106,11 @@ void deallocate(void* p, std::size_t bytes) noexcept {
     ::operator delete(p);
     return;
   }
-  Lists& l = lists();
+  FreeStack& f = lists().free[c];
+  if (f.push(p)) return;
   auto* b = static_cast<FreeBlock*>(p);
-  b->next = l.free[c];
-  l.free[c] = b;
+  b->next = f.spill;
+  f.spill = b;
 }
 
 }  // namespace vx::pool
