@@ -236,28 +236,9 @@ Component* remapTarget(Component* c) {
   return c;
 }
 
-// Points a reference at its target's copy when the target has been copied already, and tells
-// whether it did; a reference without a target is done too.
-bool pointAtCopy(ObjRef& r) {
-  GameObject* t = r.raw();
-  if (!t) return true;
-  GameObject* c = CopyAccess::copyOf(*t);
-  if (!c) return false;
-  r = ObjRef(c);
-  return true;
-}
-
-bool pointAtCopy(CompRefBase& r) {
-  Component* t = r.rawBase();
-  if (!t) return true;
-  Component* k = CopyAccess::copyOf(*t);
-  if (!k) return false;
-  r.setBase(k);
-  return true;
-}
-
 // Points the references of a fresh copy whose targets are copied already, while both are fresh
-// in memory; the others wait in the list until their targets are copied or the copy ends.
+// in memory; the others wait in the list, with their targets, until the targets are copied or
+// the copy ends. (Nothing is removed while a copy is made, so the targets stay.)
 class EarlyRemap : public PartialFieldVisitor {
  public:
   explicit EarlyRemap(std::vector<Engine::WaitingRef>& waiting) : waiting_(waiting) {}
@@ -275,13 +256,41 @@ class EarlyRemap : public PartialFieldVisitor {
 
  private:
   void take(ObjRef& r) {
-    if (!pointAtCopy(r)) waiting_.push_back({&r, nullptr});
+    GameObject* t = r.raw();
+    if (!t) {
+      r.reset();  // a target gone: the copy does not keep its memory
+      return;
+    }
+    if (GameObject* c = CopyAccess::copyOf(*t))
+      r = ObjRef(c);
+    else
+      waiting_.push_back({&r, t, nullptr, nullptr});
   }
   void take(CompRefBase& r) {
-    if (!pointAtCopy(r)) waiting_.push_back({nullptr, &r});
+    Component* t = r.rawBase();
+    if (!t) {
+      r.setBase(nullptr);
+      return;
+    }
+    if (Component* k = CopyAccess::copyOf(*t))
+      r.setBase(k);
+    else
+      waiting_.push_back({nullptr, nullptr, &r, t});
   }
   std::vector<Engine::WaitingRef>& waiting_;
 };
+
+// Points a waiting reference at its target's copy if there is one by now.
+bool pointAtCopy(const Engine::WaitingRef& w) {
+  if (w.object) {
+    GameObject* c = CopyAccess::copyOf(*w.objectTarget);
+    if (c) *w.object = ObjRef(c);
+    return c != nullptr;
+  }
+  Component* k = CopyAccess::copyOf(*w.componentTarget);
+  if (k) w.component->setBase(k);
+  return k != nullptr;
+}
 
 }  // namespace
 
@@ -300,9 +309,7 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
   auto retryWaiting = [&](size_t from) {
     size_t kept = from;
     for (size_t i = from; i < copyWaiting_.size(); ++i) {
-      WaitingRef w = copyWaiting_[i];
-      if (!(w.object ? pointAtCopy(*w.object) : pointAtCopy(*w.component)))
-        copyWaiting_[kept++] = w;
+      if (!pointAtCopy(copyWaiting_[i])) copyWaiting_[kept++] = copyWaiting_[i];
     }
     copyWaiting_.resize(kept);
   };
@@ -344,11 +351,11 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
   out.reserve(sources.size());
   for (GameObject* s : sources) out.push_back(copy(*s, copy));
   for (size_t i = waitingFrom; i < copyWaiting_.size(); ++i) {
-    WaitingRef w = copyWaiting_[i];
+    const WaitingRef& w = copyWaiting_[i];
     if (w.object)
-      *w.object = ObjRef(remapTarget(w.object->raw()));
+      *w.object = ObjRef(remapTarget(w.objectTarget));
     else
-      w.component->setBase(remapTarget(w.component->rawBase()));
+      w.component->setBase(remapTarget(w.componentTarget));
   }
   copyWaiting_.resize(waitingFrom);
   for (size_t i = originalsFrom; i < copyOriginals_.size(); ++i)

@@ -159,10 +159,13 @@ class Engine {
   void objectBecameLive(GameObject* o);
   void objectStoppedLive(GameObject* o);
 
-  // A reference of a fresh copy whose target has not been copied yet (one of the two is set).
+  // A reference of a fresh copy whose target has not been copied yet, and that target (an
+  // object reference or a component reference: one pair is set).
   struct WaitingRef {
     ObjRef* object;
+    GameObject* objectTarget;
     CompRefBase* component;
+    Component* componentTarget;
   };
 
  private:

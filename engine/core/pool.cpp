@@ -1,6 +1,7 @@
 #include "engine/core/pool.h"
 
 #include <cstdlib>
+#include <new>
 
 namespace vx::pool {
 
@@ -40,24 +41,17 @@ struct FreeStack {
 
 struct Lists {
   FreeStack free[kClasses];
-  // Chunks are kept for the life of the thread: the blocks in them circulate through the stacks.
-  struct Chunk {
-    Chunk* next;
-  }* chunks = nullptr;
+  // The chunk blocks are cut from; the blocks circulate through the stacks from then on.
   char* cursor = nullptr;
   char* end = nullptr;
-  ~Lists() {
-    for (auto& f : free) std::free(f.items);
-    while (chunks) {
-      Chunk* next = chunks->next;
-      std::free(chunks);
-      chunks = next;
-    }
-  }
 };
 
-Lists& lists() {
-  thread_local Lists l;
+// A thread's lists, made at its first allocation and never taken down: a block can come back
+// after the thread's own thread-lived objects are gone (a reference to a component held by a
+// static, released at exit), so the lists and the chunks the blocks live in stay as long as the
+// process does.
+Lists* lists() noexcept {
+  thread_local Lists* l = new (std::nothrow) Lists;
   return l;
 }
 
@@ -78,7 +72,9 @@ std::size_t classOf(std::size_t bytes) {
 void* allocate(std::size_t bytes) {
   std::size_t c = classOf(bytes);
   if (c == 0 || c >= kClasses) return ::operator new(bytes);
-  Lists& l = lists();
+  Lists* lp = lists();
+  if (!lp) throw std::bad_alloc();
+  Lists& l = *lp;
   FreeStack& f = l.free[c];
   if (f.size > 0) return f.items[--f.size];
   if (FreeBlock* b = f.spill) {
@@ -87,13 +83,10 @@ void* allocate(std::size_t bytes) {
   }
   std::size_t size = c * kGrain;
   if (static_cast<std::size_t>(l.end - l.cursor) < size) {
-    auto* chunk = static_cast<Lists::Chunk*>(std::malloc(kChunk));
+    auto* chunk = static_cast<char*>(std::aligned_alloc(kGrain, kChunk));
     if (!chunk) throw std::bad_alloc();
-    chunk->next = l.chunks;
-    l.chunks = chunk;
-    // The chunk's header takes one grain, so every block stays aligned to it.
-    l.cursor = reinterpret_cast<char*>(chunk) + kGrain;
-    l.end = reinterpret_cast<char*>(chunk) + kChunk;
+    l.cursor = chunk;
+    l.end = chunk + kChunk;
   }
   void* p = l.cursor;
   l.cursor += size;
@@ -106,7 +99,9 @@ void deallocate(void* p, std::size_t bytes) noexcept {
     ::operator delete(p);
     return;
   }
-  FreeStack& f = lists().free[c];
+  Lists* l = lists();
+  if (!l) return;  // no lists on this thread and no memory for them: the block stays unused
+  FreeStack& f = l->free[c];
   if (f.push(p)) return;
   auto* b = static_cast<FreeBlock*>(p);
   b->next = f.spill;
