@@ -5,7 +5,7 @@
 //   BM_EngineSceneParse  JSON text of the file set -> a checked scene definition
 //   BM_EngineSceneLoad   a scene load from the parsed definition (old scene out, copy in, wakes)
 //   BM_EngineSceneFirstLoad  the same into an empty scene: the copy and wakes alone
-//   BM_EngineSceneLoadGrowth/L  the load with L levels: 1,600 to 25,000 objects
+//   BM_EngineSceneLoadGrowth/L  the load with L levels: 2,000 to 25,000 objects
 //   BM_EngineFrame       one frame of the loaded scene
 //
 // "per_object" is the time a load takes per object: seconds in the JSON output, printed with its
@@ -175,8 +175,9 @@ void BM_EngineSceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineSceneLoad)->Unit(benchmark::kMicrosecond);
 
-// The same scene shape with more and more levels (26 objects each): from the game's 1,600
-// objects to 25,000; a cost that grows as the scene does shows as a rising per_object.
+// The same scene shape with more and more levels (26 objects each): from 2,000 objects (the
+// game's scene has 1,600) to 25,000; a cost that grows faster than the scene shows as a rising
+// per_object.
 void BM_EngineSceneLoadGrowth(benchmark::State& state) {
   vx::Engine e;
   e.addScene(benchScene(static_cast<int>(state.range(0))));

@@ -51,7 +51,8 @@ struct Lists {
 // static, released at exit), so the lists and the chunks the blocks live in stay as long as the
 // process does.
 Lists* lists() noexcept {
-  thread_local Lists* l = new (std::nothrow) Lists;
+  thread_local Lists* l = nullptr;  // constant-initialised: read without a guard
+  if (!l) l = new (std::nothrow) Lists;
   return l;
 }
 
