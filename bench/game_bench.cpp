@@ -1,8 +1,9 @@
 // The real scene "Game": parse of its files, a full load from the parsed definition, and one
 // frame of logic (headless, no drawing) on the level map and in every built level, as a player
 // meets each screen: BM_GameFrame/map, BM_GameFrame/level_N, and BM_GameFrameCostliest, which
-// times a frame of each screen in turn and names the costliest in its label; and a level start
-// with its first frame drawn (BM_GameLevelStart).
+// times a frame of each screen in turn and names the costliest in its label; a level start
+// with its first frame drawn (BM_GameLevelStart); and the whole game start up to its first drawn
+// frame (BM_GameStart).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -110,6 +111,39 @@ void BM_GameLevelStart(benchmark::State& state) {
   state.counters["objects"] = countObjects(e);
 }
 BENCHMARK(BM_GameLevelStart)->Unit(benchmark::kMillisecond);
+
+// The whole start of the game as a window or the browser does it, up to its first drawn frame:
+// the content read and checked, the drawing set up (picture list, fonts), the scene built with
+// its first frame of logic, and that frame drawn by the software renderer at the phone's size
+// with every picture rasterised afresh. A new player: no store.
+void BM_GameStart(benchmark::State& state) {
+  vx::Log::setEcho(false);
+  vx::AssetPaths given;
+  given.content = contentDir();
+  const vx::AssetPaths paths = vx::findAssetPaths(given, nullptr);
+  const std::string prefs =
+      (std::filesystem::temp_directory_path() / "vexlorn-bench-start-prefs.json").string();
+  for (auto _ : state) {
+    std::filesystem::remove(prefs);
+    vx::HeadlessDevice device;
+    vx::HeadlessAudio audio;
+    vx::GameHost host{device, audio};
+    vx::ContentIssues issues;
+    if (!host.loadContent(paths.content, issues)) {
+      state.SkipWithError(issues.show().c_str());
+      return;
+    }
+    vx::OffscreenScreen screen(1080, 2340, paths);
+    if (!screen.ok()) {
+      state.SkipWithError("no software renderer");
+      return;
+    }
+    host.start(prefs);
+    screen.scene().draw(host.engine());
+    benchmark::DoNotOptimize(screen.scene().pictures().size());
+  }
+}
+BENCHMARK(BM_GameStart)->Unit(benchmark::kMillisecond);
 
 // A screen of the game and the scenario lines that bring a phone there.
 struct Screen {

@@ -229,22 +229,75 @@ after_install_SDL2_image() {
     "$config"
 }
 
-build_all() {
-  library SDL2 libsdl2 "" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
+# FreeType's module list and options for the web build, in $FT_CONFIG: the modules the game's
+# TrueType fonts need (the TrueType driver, the sfnt tables, the autofitter, the anti-aliasing
+# renderer) and FreeType's own ftoption.h with the rest turned off: compressed font streams,
+# glyph names, resource forks, embedded bitmaps, colour layers, variation fonts, OpenType SVG,
+# CJK and Indic autofitting, and the TrueType bytecode interpreter (the packed fonts carry no
+# hinting programs, so FreeType autofits them in any case).
+FT_CONFIG="$CACHE/config/freetype"
+FT_OPTIONS_OFF="FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_USE_ZLIB
+  FT_CONFIG_OPTION_POSTSCRIPT_NAMES FT_CONFIG_OPTION_ADOBE_GLYPH_LIST FT_CONFIG_OPTION_MAC_FONTS
+  FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG
+  TT_CONFIG_OPTION_EMBEDDED_BITMAPS TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_POSTSCRIPT_NAMES
+  TT_CONFIG_OPTION_BYTECODE_INTERPRETER TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_BDF
+  AF_CONFIG_OPTION_CJK AF_CONFIG_OPTION_INDIC"
 
+write_freetype_config() {
+  local version src option options
+  version="$(src_version freetype)"
+  src="$(fetch_src freetype "$version")"
+  mkdir -p "$FT_CONFIG"
+  printf 'FT_USE_MODULE( %s )\n' "FT_Module_Class, autofit_module_class" \
+    "FT_Driver_ClassRec, tt_driver_class" "FT_Module_Class, sfnt_module_class" \
+    "FT_Renderer_Class, ft_smooth_renderer_class" >"$FT_CONFIG/vx_ftmodule.h"
+  options="$FT_CONFIG/vx_ftoption.h"
+  cp "$src/include/freetype/config/ftoption.h" "$options"
+  for option in $FT_OPTIONS_OFF; do
+    grep -qE "^#define $option\\b" "$options" ||
+      die "FreeType $version's ftoption.h has no '#define $option'"
+    sed -i -E "s|^#define ($option)\\b.*|/* #undef \\1 (not in the web build) */|" "$options"
+  done
+}
+
+# The installed headers carry the library's module list and options.
+after_install_freetype() {
+  local config="$PREFIX/include/freetype2/freetype/config"
+  [ -d "$config" ] || die "FreeType installed no headers in $config"
+  cp "$FT_CONFIG/vx_ftoption.h" "$config/ftoption.h"
+  cp "$FT_CONFIG/vx_ftmodule.h" "$config/ftmodule.h"
+}
+
+build_all() {
+  # Only what the page uses: the WebGL renderer, video, events, timers, audio through Web Audio,
+  # files. No software renderer, YUV, RLE or specialised blitters (SDL_LEAN_AND_MEAN: converting
+  # a surface, which only a screenshot does, takes SDL's general blitter); no joystick, haptic,
+  # HID, sensor, power, locale or URL support; no dummy, disk or off-screen drivers; SDL's own
+  # iconv (UTF-8/16/32, Latin-1) instead of the C library's, whose tables of East Asian
+  # encodings weigh about 100 KB.
+  library SDL2 libsdl2 "" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
+    -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1 -DSDL_SYSTEM_ICONV=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+    -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF \
+    -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
+
+  # TrueType outlines only (the game's two fonts), anti-aliased, hinted by the autofitter.
+  write_freetype_config
   library freetype freetype "" \
     -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
-    -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
+    -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE \
+    "-DCMAKE_C_FLAGS=-I$FT_CONFIG -DFT_CONFIG_MODULES_H='<vx_ftmodule.h>' -DFT_CONFIG_OPTIONS_H='<vx_ftoption.h>'"
 
   library SDL2_ttf libsdl2-ttf "SDL2 freetype" \
     -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
 
-  # PNG through the bundled stb_image, SVG through the bundled nanosvg; saving PNG through miniz.
+  # SVG through the bundled nanosvg, PNG through the bundled stb_image (no content picture is a
+  # PNG today, but the picture loader takes them); saving PNG (screenshots) through miniz.
   library SDL2_image libsdl2-image "SDL2" \
     -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_SVG=ON \
-    -DSDL2IMAGE_BMP=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF \
+    -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF \
     -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \
     -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_AVIF=OFF \
     -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF

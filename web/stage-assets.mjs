@@ -155,8 +155,9 @@ put(join("content", "sounds.json"), Buffer.from(JSON.stringify(packedSounds, nul
 // is drawn whole in the first font that has all its letters, so the fallback keeps the alphabets a
 // player may type or a text may hold (Latin, Greek, Cyrillic) with punctuation, currency and
 // arrows; Comfortaa keeps Latin to Extended-A, Cyrillic, punctuation, currency and letter-like
-// signs (No.). Both lose their TrueType hinting programs: the game draws with FreeType's light
-// hinting, which hints by itself.
+// signs (No.). Both lose their TrueType hinting programs (the game draws with FreeType's light
+// hinting, which hints by itself) and their OpenType layout tables (GSUB, GPOS, GDEF: the game
+// draws without a shaper, so they are never read; the substitutes only they reach go too).
 const fontRanges = {
   fallback: "U+0020-024F,U+0300-036F,U+0370-03FF,U+0400-052F,U+2000-206F,U+20A0-20CF," +
     "U+2190-21FF",
@@ -176,11 +177,13 @@ function fontTools() {
 function subsetFont(file, python, ranges) {
   const bytes = readFileSync(file);
   const out = join(encodedDir, file.split("/").pop());
-  const key = createHash("sha256").update(bytes).update(ranges).update("no-hinting").digest("hex");
+  const options = [`--unicodes=${ranges}`, "--layout-features=", "--drop-tables+=GSUB,GPOS,GDEF",
+    "--no-hinting"];
+  const key = createHash("sha256").update(bytes).update(options.join(" ")).digest("hex");
   if (!existsSync(out) || !existsSync(`${out}.key`) || readFileSync(`${out}.key`, "utf8") !== key) {
     mkdirSync(encodedDir, { recursive: true });
-    execFileSync(python, ["-m", "fontTools.subset", file, `--unicodes=${ranges}`,
-      "--layout-features=*", "--no-hinting", `--output-file=${out}`], { stdio: "ignore" });
+    execFileSync(python, ["-m", "fontTools.subset", file, ...options, `--output-file=${out}`],
+      { stdio: "ignore" });
     writeFileSync(`${out}.key`, key);
   }
   return readFileSync(out);

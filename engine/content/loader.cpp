@@ -6,9 +6,9 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "engine/content/whole_file.h"
 #include "engine/core/log.h"
 
 namespace vx {
@@ -778,15 +778,13 @@ bool ContentLoader::readJsonFile(const std::string& path, json& out, ContentIssu
     issues.add(true, path, "", "", "is a folder, not a file");
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!readWholeFile(path, text)) {
     issues.add(true, path, "", "", "cannot be read");
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
   try {
-    out = json::parse(ss.str());
+    out = json::parse(text);
   } catch (const json::exception& e) {
     // A syntax error, or a number no double holds (1e999).
     issues.add(true, path, "", "", std::string("not valid JSON: ") + e.what());

@@ -24,7 +24,9 @@ void Game::start() {
 }
 
 bool Game::sorted() const {
-  if (objwinbox.size() < 11) return false;
+  // A ball in the hand is on no slot: tubes 1 and 2 full with the carried colour on top of three
+  // of another would match the slots, so nothing counts as sorted until the ball is put down.
+  if (perenos || objwinbox.size() < 11) return false;
   auto shows = [this](size_t i) -> const vx::Picture* {
     const vx::SpriteRenderer* r = objwinbox[i];
     return r ? &r->picture : nullptr;

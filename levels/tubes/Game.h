@@ -2,7 +2,7 @@
 // carried ball into its lowest free slot. The level is won, once, as soon as the slots of
 // `objwinbox` show three single-colour groups (0-2, 3-5, 6-8) and slots 9 and 10 are empty. An
 // empty slot shows nothing, and empty equals empty, so the content chooses slots that nine
-// balls can fill that way only when they are sorted.
+// balls can fill that way only when they are sorted, and no ball may be in the hand.
 #pragma once
 
 #include "engine/core/component.h"

@@ -169,14 +169,6 @@ bool reallySorted(const std::string& st) {
   return seen.size() == 3 && st.substr(12, 4) == "....";
 }
 
-// The one kind of unsorted state that the level's slots let match: a ball in the hand (it is
-// not on the board), tubes 3 and 4 empty, and tubes 1 and 2 full, each with a ball of the
-// carried colour on top of three of another. Nine balls in four tubes of four leave no choice of
-// two empty slots that rules this out as well.
-bool theHandCase(const std::string& st) {
-  return st[16] != '.' && st.substr(8, 8) == "........" && st[0] == st[16] && st[4] == st[16];
-}
-
 struct Reach {
   const char* name;
   std::vector<Slot> slots;
@@ -189,9 +181,9 @@ std::ostream& operator<<(std::ostream& os, const Reach& c) {
 class TubesReach : public ::testing::TestWithParam<Reach> {};
 
 // Every state a player can reach from the start, through the real tubes. With the level's
-// slots, a sorted state can be reached and wins, and no unsorted one does with nothing in the
-// hand; with the top slots of tubes 1 and 2 instead, empty slots make a group and the tubes
-// win unsorted.
+// slots, a sorted state can be reached and wins, and no unsorted one does (nor any state while a
+// ball is in the hand); with the top slots of tubes 1 and 2 instead, empty slots make a group and
+// the tubes win unsorted.
 TEST_P(TubesReach, OnlySortedStatesWin) {
   Tubes tb(GetParam().slots);
   std::set<std::string> seen{kStart + "."};
@@ -205,8 +197,8 @@ TEST_P(TubesReach, OnlySortedStatesWin) {
     if (tb.game->sorted() && !reallySorted(st)) {
       if (st[16] == '.') {
         if (emptyHanded++ == 0) example = st;
-      } else if (!GetParam().emptyHandedUnsortedWins) {
-        EXPECT_TRUE(theHandCase(st)) << st;
+      } else {
+        ADD_FAILURE() << "unsorted, with a ball in the hand, wins: " << st;
       }
     } else if (tb.game->sorted()) {
       ++sortedWins;

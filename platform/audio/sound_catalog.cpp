@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/whole_file.h"
 #include "engine/core/log.h"
 
 namespace vx {
@@ -52,11 +53,11 @@ float wavSeconds(const std::string& path) {
 
 SoundCatalog::SoundCatalog(const AssetPaths& paths) {
   fs::path list = fs::path(paths.content) / "sounds.json";
-  std::ifstream in(list);
-  if (paths.content.empty() || !in) return;
+  std::string text;
+  if (paths.content.empty() || !readWholeFile(list.string(), text)) return;
   nlohmann::json j;
   try {
-    in >> j;
+    j = nlohmann::json::parse(text);
   } catch (const std::exception& e) {
     Log::error(list.string() + " cannot be read: " + e.what());
     return;

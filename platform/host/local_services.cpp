@@ -14,7 +14,7 @@ bool LocalServices::takes(const SDL_Event& e, Vec2 screen, Vec2 ppp) {
       if (e.button.which == SDL_TOUCH_MOUSEID) return network.covering();
       down = e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT;
       up = e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT;
-      at = {e.button.x * ppp.x, e.button.y * ppp.y};
+      at = {static_cast<float>(e.button.x) * ppp.x, static_cast<float>(e.button.y) * ppp.y};
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:

@@ -10,7 +10,8 @@ namespace {
 
 int letters(const std::string& s) {
   int n = 0;
-  for (unsigned char c : s) n += (c & 0xc0) != 0x80 ? 1 : 0;  // one per UTF-8 character
+  for (char c : s)
+    n += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;  // one per UTF-8 character
   return n * 10;
 }
 

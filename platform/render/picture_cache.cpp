@@ -79,7 +79,11 @@ void drawNineParts(SDL_Renderer* r, const PictureTexture& p, float x, float y, f
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, PictureCatalog& catalog)
-    : renderer_(renderer), catalog_(catalog) {}
+    : renderer_(renderer), catalog_(catalog) {
+  SDL_RendererInfo info;
+  madeUp_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+            (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 PictureCache::~PictureCache() {
   for (auto& [key, slot] : textures_)
@@ -136,9 +140,12 @@ PictureTexture PictureCache::getExact(const std::string& name, int w, int h,
   auto it = exact_.find(key);
   tinted = false;
   if (it == exact_.end()) {
-    PictureTexture src = get(name, static_cast<float>(std::min(w, h)), object);
-    if (!src.texture || !SDL_RenderTargetSupported(renderer_)) return src;
-    if (src.border <= 0) src = get(name, static_cast<float>(std::max(w, h)), object);
+    // The source at the size it is drawn from: a nine-part picture's corners at the scale that
+    // fits it into the smaller side, a stretched one at the larger side. One rasterisation.
+    const bool nineParts = catalog_.find(name).border > 0;
+    PictureTexture src =
+        get(name, static_cast<float>(nineParts ? std::min(w, h) : std::max(w, h)), object);
+    if (!src.texture || !madeUp_ || !SDL_RenderTargetSupported(renderer_)) return src;
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return src;

@@ -1,9 +1,12 @@
 // Pictures as textures of one renderer, rasterised at the size they are drawn. SVGs are drawn
 // sharp at every size: each picture is kept in size steps of a half octave (a texture at most
 // 1.41 times the size on screen), so a growing or shrinking sprite loads a handful of textures,
-// not one a frame. Interface pictures, whose size rarely changes, are also kept made up at their
-// exact size (stretched, or in nine parts), so drawing one is a single copy without scaling,
-// which is what makes a software renderer fast. Textures unused for a while are let go.
+// not one a frame. On a software renderer, interface pictures, whose size rarely changes, are
+// also kept made up at their exact size (stretched, or in nine parts), so drawing one is a single
+// copy without scaling, which is what makes a software renderer fast; a graphics card scales and
+// tints as it copies, so there the picture is drawn from its size step directly, without a
+// texture more to render into (which costs a WebGL page much of its first frame). Textures
+// unused for a while are let go.
 #pragma once
 
 #include <map>
@@ -43,11 +46,17 @@ class PictureCache {
   // The picture made up at exactly w x h pixels and tinted (each channel 0..255): stretched over
   // them, or in nine parts when it has a border (see drawNineParts). A software renderer copies
   // such a texture fastest: no scaling, no tint. `tinted` says whether the tint is in it; it is
-  // not where the renderer cannot draw into textures (then this is get()).
+  // not where the renderer cannot draw into textures or pictures are not made up (then this is
+  // get() at the size the picture is drawn from).
   PictureTexture getExact(const std::string& name, int w, int h, const unsigned char tint[4],
                           const std::string& object, bool& tinted);
   // The size step a draw of `pixels` uses: the smallest 16 * 2^(k/2) at least that big.
   static int sizeStep(float pixels);
+
+  // Whether getExact makes pictures up (chosen from the renderer: a software one); the tests
+  // draw both ways.
+  bool makesUp() const { return madeUp_; }
+  void setMakesUp(bool on) { madeUp_ = on; }
 
   // Frees what was not used in the last `frames` calls of endFrame.
   void endFrame(int frames = 600);
@@ -64,6 +73,7 @@ class PictureCache {
   std::map<std::pair<std::string, int>, Slot> textures_;
   std::map<std::tuple<std::string, int, int, unsigned>, Slot> exact_;
   long exactBytes_ = 0;
+  bool madeUp_ = false;
   long frame_ = 0;
 };
 

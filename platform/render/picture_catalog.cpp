@@ -1,11 +1,11 @@
 #include "platform/render/picture_catalog.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/whole_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -64,14 +64,14 @@ std::string PictureCatalog::twemojiFile(const std::string& dir, const std::strin
 
 void PictureCatalog::load() {
   fs::path list = fs::path(paths_.content) / "pictures.json";
-  std::ifstream in(list);
+  std::string text;
   nlohmann::json j;
-  if (paths_.content.empty() || !in) {
+  if (paths_.content.empty() || !readWholeFile(list.string(), text)) {
     listProblem_ = "no picture list (content/pictures.json) was found";
     return;
   }
   try {
-    in >> j;
+    j = nlohmann::json::parse(text);
   } catch (const std::exception& e) {
     listProblem_ = list.string() + " cannot be read: " + e.what();
     return;

@@ -305,6 +305,63 @@ TEST(InterfaceDrawing, NinePartPicturesKeepTheirCornersWhenStretched) {
   EXPECT_TRUE(near(s.at(10, 20), kBlack, 40));
 }
 
+// An interface picture made up at its exact size is rasterised once, at the size it is drawn
+// from: a stretched one at its larger side, a nine-part one at its smaller side (its corners).
+TEST(InterfaceDrawing, AnInterfacePictureIsRasterisedOnceAtTheSizeItIsDrawnFrom) {
+  struct Case {
+    const char* picture;
+    float drawnFrom;
+  };
+  for (const Case& c : {Case{"white", 180}, Case{"round", 40}}) {
+    SCOPED_TRACE(c.picture);
+    Stage s;
+    s.image(s.box("Wide", 10, 20, 180, 40), c.picture);
+    s.draw();
+    PictureCache& cache = s.screen.scene().pictures();
+    // The made-up texture and its one source.
+    EXPECT_EQ(cache.size(), 2u);
+    ASSERT_NE(cache.get(c.picture, c.drawnFrom, "Wide").texture, nullptr);
+    EXPECT_EQ(cache.size(), 2u);
+  }
+}
+
+// A graphics card draws interface pictures from their size step, scaled and tinted as they are
+// copied; a software renderer makes them up at their exact size first. Both look the same.
+TEST(InterfaceDrawing, PicturesLookTheSameDrawnDirectlyOrMadeUp) {
+  auto drawn = [](bool madeUp, std::vector<Rgb>& pixels, size_t& textures) {
+    Stage s;
+    PictureCache& cache = s.screen.scene().pictures();
+    EXPECT_TRUE(cache.makesUp());  // the offscreen screen's renderer is a software one
+    cache.setMakesUp(madeUp);
+    s.image(s.box("Stretched", 10, 20, 150, 37), "halves", {1, 0.5f, 1, 1});
+    s.image(s.box("Sliced", 12, 80, 170, 45), "round", {0.2f, 1, 1, 0.7f});
+    s.image(s.box("Pill", 5, 150, 190, 31), "pill");
+    s.image(s.box("Square", 60, 200, 70, 70), "heart", {1, 1, 1, 0.5f});
+    s.draw();
+    textures = cache.size();
+    for (int y = 0; y < Stage::H; ++y)
+      for (int x = 0; x < Stage::W; ++x) pixels.push_back(s.at(x, y));
+  };
+  std::vector<Rgb> direct, madeUp;
+  size_t directTextures = 0, madeUpTextures = 0;
+  drawn(false, direct, directTextures);
+  drawn(true, madeUp, madeUpTextures);
+  // Drawn directly, each picture has its one texture; made up, one more each.
+  EXPECT_EQ(directTextures, 4u);
+  EXPECT_EQ(madeUpTextures, 8u);
+  ASSERT_EQ(direct.size(), madeUp.size());
+  // Within rounding: the made-up texture holds the scaled picture in 8 bits a channel.
+  for (size_t i = 0; i < direct.size(); ++i) {
+    const int d =
+        std::max({std::abs(direct[i].r - madeUp[i].r), std::abs(direct[i].g - madeUp[i].g),
+                  std::abs(direct[i].b - madeUp[i].b)});
+    if (d > 3) {
+      ADD_FAILURE() << "pixel (" << i % Stage::W << ", " << i / Stage::W << ") differs by " << d;
+      break;
+    }
+  }
+}
+
 // A border of half the picture leaves its corners no middle between them: the middle is filled
 // all the same, from the picture's centre line.
 TEST(InterfaceDrawing, APillIsFilledBetweenItsRoundEnds) {

@@ -1,11 +1,9 @@
 #include "platform/render/text_cache.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "engine/content/whole_file.h"
 #include "engine/core/log.h"
 #include "platform/render/line_breaks.h"
 
@@ -40,11 +38,9 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::vector<std::string>& fon
     : renderer_(renderer) {
   TTF_Init();
   for (const std::string& path : fontFiles) {
-    std::ifstream in(path, std::ios::binary);
     auto f = std::make_unique<FontFile>();
     f->path = path;
-    if (in) f->bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (f->bytes.empty()) {
+    if (!readWholeFile(path, f->bytes) || f->bytes.empty()) {
       Log::error("font " + path + " cannot be read; the next font of the list stands in");
       continue;
     }

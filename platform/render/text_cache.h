@@ -48,7 +48,7 @@ class TextCache {
  private:
   struct FontFile {
     std::string path;
-    std::vector<unsigned char> bytes;
+    std::string bytes;
     std::map<int, TTF_Font*> sizes;
   };
   struct Slot {

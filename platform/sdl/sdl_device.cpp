@@ -10,7 +10,7 @@ namespace vx {
 
 namespace {
 double seconds() {
-  return SDL_GetTicks64() / 1000.0;
+  return static_cast<double>(SDL_GetTicks64()) / 1000.0;
 }
 }  // namespace
 

@@ -49,7 +49,7 @@ double now() {
 double cpuSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
 // Seconds since the process was started (to the kernel's tick, 10 ms), or -1.
@@ -67,20 +67,22 @@ double sinceProcessStart() {
   if (!(rest >> start)) return -1;
   timespec up{};
   clock_gettime(CLOCK_BOOTTIME, &up);
-  return up.tv_sec + up.tv_nsec / 1e9 - static_cast<double>(start) / sysconf(_SC_CLK_TCK);
+  return static_cast<double>(up.tv_sec) + static_cast<double>(up.tv_nsec) / 1e9 -
+         static_cast<double>(start) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double residentMb() {
   std::ifstream in("/proc/self/statm");
   long pages = 0, resident = 0;
   in >> pages >> resident;
-  return static_cast<double>(resident) * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0);
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+         (1024.0 * 1024.0);
 }
 
 double peakMb() {
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
-  return ru.ru_maxrss / 1024.0;
+  return static_cast<double>(ru.ru_maxrss) / 1024.0;
 }
 
 // A graphics card to draw with: a DRM render node, or NVIDIA's own device. Without one OpenGL
@@ -256,7 +258,8 @@ void WindowGame::printStats(const char* when) {
     std::printf(
         "vexlorn stats (%s): %ld frames (%ld drawn) in %.2f s, cpu %.3f ms a frame, "
         "resident %.1f MB, peak %.1f MB\n",
-        when, statFrames_, statDrawn_, wall, cpu * 1000 / statFrames_, residentMb(), peakMb());
+        when, statFrames_, statDrawn_, wall, cpu * 1000 / static_cast<double>(statFrames_),
+        residentMb(), peakMb());
   std::fflush(stdout);
   statFrom_ = now();
   statCpuFrom_ = cpuSeconds();
@@ -296,7 +299,7 @@ int WindowGame::run() {
   input_ = std::make_unique<SdlInput>(engine.input());
   updateScreen();
   engine.onDraw = [this, &engine] {
-    scene_->setShake(device_->shakeOffset(SDL_GetTicks64() / 1000.0));
+    scene_->setShake(device_->shakeOffset(static_cast<double>(SDL_GetTicks64()) / 1000.0));
     // An idle screen is left as it is: no drawing, no present.
     drawn_ = services_.local.takeChanged() || redraw_ || options_.drawEveryFrame ||
              scene_->frameChanged(engine);

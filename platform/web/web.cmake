@@ -2,9 +2,11 @@
 # the compiler is emscripten (emcmake). The libraries come from web/build-deps.sh's prefix.
 
 # nlohmann-json reports parse errors by exception; emscripten's default turns every catch into an
-# abort, so exceptions are on for every file and at the link.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# abort, so exceptions are on for every file and at the link. WebAssembly's own exceptions, not
+# emscripten's JavaScript ones: those route every call that may throw through a JavaScript
+# trampoline, which cost the start-up (parsing the content) about a third of its time.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # The game's own code is optimised across files at the link: a smaller wasm (about 15 KB of the
 # brotli download) for a longer link.

@@ -73,6 +73,7 @@ class WebApp {
   double lastFrameMs_ = 0;
   float pixelRatio_ = 1;
   bool firstFrameShown_ = false;
+  bool firstDrawn_ = false;
 };
 
 }  // namespace vx

@@ -51,6 +51,11 @@ AssetPaths packedPaths() {
 // timer does not jump ahead by minutes.
 constexpr double kLongestFrameSeconds = 0.1;
 
+// A phase of the start-up done: a performance mark in the page ("vexlorn:<phase>").
+void mark(const char* phase) {
+  EM_ASM({ Module.vexlornPage.mark(UTF8ToString($0)); }, phase);
+}
+
 void fail(const std::string& message) {
   std::fprintf(stderr, "vexlorn: %s\n", message.c_str());
   EM_ASM({ Module.vexlornPage.fatal(UTF8ToString($0)); }, message.c_str());
@@ -83,6 +88,7 @@ bool WebApp::open() {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   updateScreenSize();
+  mark("canvas");
 
   AssetPaths paths = packedPaths();
   setAssetPaths(paths);
@@ -104,22 +110,28 @@ bool WebApp::open() {
     audio_ = std::make_unique<HeadlessAudio>();
   }
   EM_ASM({ Module.vexlornPage.sound = UTF8ToString($0); }, sound);
+  mark("sound");
   host_ = std::make_unique<GameHost>(device_, *audio_, services_.services());
   ContentIssues issues;
   if (!host_->loadContent(paths.content, issues)) {
     fail("the game's content cannot be loaded:\n" + issues.show());
     return false;
   }
+  mark("content");
   scene_ = std::make_unique<SceneRenderer>(renderer_, paths);
   Engine& engine = host_->engine();
   input_ = std::make_unique<SdlInput>(engine.input());
   input_->setScreen(device_.screenSize(), {pixelRatio_, pixelRatio_});
   engine.onDraw = [this] {
+    if (!firstDrawn_) mark("scene");
     scene_->draw(host_->engine());
     drawServiceOverlay(renderer_, scene_->texts(), services_.local.network, nullptr,
                        device_.screenSize());
+    if (!firstDrawn_) mark("draw");
+    firstDrawn_ = true;
   };
   setScreenRenderer(&engine, scene_.get());
+  mark("drawing");
   return true;
 }
 
@@ -134,6 +146,7 @@ void WebApp::start() {
   SDL_RenderPresent(renderer_);
   lastFrameMs_ = emscripten_get_now();
   EM_ASM({ Module.vexlornPage.started(); });
+  mark("started");
 }
 
 void WebApp::updateScreenSize() {

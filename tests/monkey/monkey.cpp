@@ -258,6 +258,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (o.events < 1) {
+    std::fprintf(stderr, "monkey: --events needs a count of at least 1\n");
+    return 2;
+  }
   if (!o.seedGiven) o.seed = std::random_device()();
   const std::string content = vx::findContentDir(o.content, argv[0]);
   if (content.empty()) {
@@ -283,12 +287,16 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   const int first = o.onlyLevel >= 0 ? o.onlyLevel : 0;
   const int last = o.onlyLevel >= 0 ? o.onlyLevel : levels - 1;
-  const long long share = std::max(1LL, o.events / (last - first + 1));
+  // The events are shared out so that they add up to the number asked for: the first levels
+  // play one more each when it does not divide evenly (at least one event a level).
+  const long long count = last - first + 1;
+  const long long share = o.events / count, extra = o.events % count;
   long long played = 0;
   for (int level = first; level <= last; ++level) {
     // Each level's events follow from the seed and the level alone.
     const unsigned long long seed = o.seed * 1000003ULL + static_cast<unsigned long long>(level);
-    if (runLevel(o, content, seed, level, share, played) != 0) return 1;
+    const long long events = std::max(1LL, share + (level - first < extra ? 1 : 0));
+    if (runLevel(o, content, seed, level, events, played) != 0) return 1;
     vx::Log::clear();
   }
   std::printf("monkey: %lld events, every invariant held\n", played);

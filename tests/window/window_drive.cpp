@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     const char* path[] = {"Canvas/GameView/AllLevels/BottomBar/MenuButton",
                           "Canvas/Menu/Buttons/LevelsButton",
                           "Canvas/Map/Scroll/Viewport/Content/2"};
-    for (int i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i)
       if (!centreThenClick(host, path[i], clicks[i], err)) return fail(err);
     host.kill();
   }

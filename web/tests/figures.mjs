@@ -3,11 +3,14 @@
 //     750 kbit/s up and 150 ms round trip, and its CPU slowed 4 times; a first visit (nothing
 //     cached) and a repeat visit (the service worker's copy; the worker's own requests, the page
 //     from the network, under the same emulation);
+//   - where the time before the first frame goes: the start-up's phases (the page's
+//     "vexlorn:*" performance marks, with the arrival of the program's files), median over runs;
 //   - the first frame on this machine's own connection;
 //   - the game's part of a frame (events, logic, drawing calls) of every built level, and of the
 //     busiest of them by that measured cost, at length.
 //
-//   node web/tests/figures.mjs      (after web/build.sh; web/build.sh --sizes runs it)
+//   node web/tests/figures.mjs          (after web/build.sh; web/build.sh --sizes runs it)
+//   node web/tests/figures.mjs --start  only the start-up figures (no frame costs)
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { launch, openGame, phone, serve, dist, sleep } from "./browser.mjs";
@@ -20,6 +23,7 @@ const phoneNetwork = {
   uploadThroughput: (750e3 / 8),
 };
 const slowerCpu = 4;
+const startOnly = process.argv.includes("--start");
 
 // Levels whose content is built (an unbuilt one holds only its placeholder picture).
 function builtLevels() {
@@ -68,6 +72,31 @@ async function firstFrame(page) {
   return page.evaluate(() => Module.vexlornPage.test.firstFrameMs());
 }
 
+// The start-up's moments in ms after navigation: the page's marks, and when each of the
+// program's files had arrived.
+async function startPhases(page) {
+  return page.evaluate(() => {
+    const at = {};
+    for (const r of performance.getEntriesByType("resource")) {
+      const kind = /\.(js|wasm|data)$/.exec(new URL(r.name).pathname);
+      if (kind) at[`${kind[1]} in`] = r.responseEnd;
+    }
+    for (const m of performance.getEntriesByType("mark")) {
+      if (m.name.startsWith("vexlorn:")) at[m.name.slice(8)] = m.startTime;
+    }
+    return at;
+  });
+}
+
+// "name at (+since the one before)" for each moment, in the order they came, median over runs.
+function phaseLine(runs) {
+  const names = Object.keys(runs[0]).filter((n) => runs.every((r) => n in r));
+  const mids = names.map((n) => ({ n, t: median(runs.map((r) => r[n])).mid }));
+  mids.sort((a, b) => a.t - b.t);
+  return mids.map((m, i) => `${m.n} ${m.t.toFixed(0)} (+${(m.t - (i ? mids[i - 1].t : 0))
+    .toFixed(0)})`).join(", ");
+}
+
 async function waitForOfflineCopy(page) {
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
@@ -84,7 +113,7 @@ const url = `${origin}/`;
 const browser = await launch();
 try {
   // Over a phone's network: a first visit in a fresh phone, then repeat visits from its cache.
-  const first = [], repeat = [];
+  const first = [], repeat = [], firstPhases = [], repeatPhases = [];
   for (let i = 0; i < 3; i++) {
     const context = await phone(browser);
     const page = await context.newPage();
@@ -92,6 +121,7 @@ try {
     await emulatePhone(browser, page, origin);
     await openGame(page, url);
     first.push(await firstFrame(page));
+    firstPhases.push(await startPhases(page));
     await waitForOfflineCopy(page);
     await sleep(1000); // the worker's copy finished
     const reloaded = await context.newPage();
@@ -100,47 +130,54 @@ try {
     await emulatePhone(browser, reloaded, origin);
     await openGame(reloaded, url);
     repeat.push(await firstFrame(reloaded));
+    repeatPhases.push(await startPhases(reloaded));
     await context.close();
   }
   console.log(`phone network (1.6 Mbit/s, 150 ms round trip, CPU 4x slower): first frame ` +
     `${range(median(first))} on a first visit, ${range(median(repeat))} on a repeat visit ` +
     "(goals 3000 ms and 1000 ms)");
+  console.log(`  first visit, ms after navigation: ${phaseLine(firstPhases)}`);
+  console.log(`  repeat visit, ms after navigation: ${phaseLine(repeatPhases)}`);
 
-  const local = [];
+  const local = [], localPhases = [];
   for (let i = 0; i < 5; i++) {
     const context = await phone(browser);
     const page = await context.newPage();
     await openGame(page, url);
     local.push(await firstFrame(page));
+    localPhases.push(await startPhases(page));
     await context.close();
   }
   console.log(`this machine's connection: first frame ${range(median(local))} after navigation`);
+  console.log(`  ms after navigation: ${phaseLine(localPhases)}`);
 
-  // Every built level's frame cost, then the costliest one at length.
-  const context = await phone(browser);
-  const page = await context.newPage();
-  await openGame(page, url);
-  const measure = async (level, settleMs, forMs) => {
-    await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
-      JSON.stringify({ version: 1, ints: { firstEntry: 1, Level: level, Exit: level } }));
-    await page.evaluate(() => Module.vexlornPage.test.storeSynced());
+  if (!startOnly) {
+    // Every built level's frame cost, then the costliest one at length.
+    const context = await phone(browser);
+    const page = await context.newPage();
     await openGame(page, url);
-    await sleep(settleMs);
-    await page.evaluate(() => Module.vexlornPage.test.resetFrameStats());
-    await sleep(forMs);
-    return page.evaluate(() => Module.vexlornPage.test.frameStats());
-  };
-  const costs = [];
-  for (const level of builtLevels()) costs.push({ level, ...(await measure(level, 300, 700)) });
-  costs.sort((a, b) => b.meanMs - a.meanMs);
-  console.log(`built levels by the game's part of a frame (mean): ` +
-    costs.slice(0, 5).map((c) => `${c.level} ${c.meanMs.toFixed(2)} ms`).join(", ") +
-    ` ... ${costs.length} levels, cheapest ${costs.at(-1).level} ${costs.at(-1).meanMs.toFixed(2)} ms`);
-  const busiest = costs[0].level;
-  const s = await measure(busiest, 500, 3000);
-  console.log(`busiest level ${busiest}: ${s.frames} frames in 3 s, game part of a frame ` +
-    `${s.meanMs.toFixed(2)} ms mean, ${s.p95Ms.toFixed(2)} ms p95, ${s.maxMs.toFixed(2)} ms max`);
-  await context.close();
+    const measure = async (level, settleMs, forMs) => {
+      await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
+        JSON.stringify({ version: 1, ints: { firstEntry: 1, Level: level, Exit: level } }));
+      await page.evaluate(() => Module.vexlornPage.test.storeSynced());
+      await openGame(page, url);
+      await sleep(settleMs);
+      await page.evaluate(() => Module.vexlornPage.test.resetFrameStats());
+      await sleep(forMs);
+      return page.evaluate(() => Module.vexlornPage.test.frameStats());
+    };
+    const costs = [];
+    for (const level of builtLevels()) costs.push({ level, ...(await measure(level, 300, 700)) });
+    costs.sort((a, b) => b.meanMs - a.meanMs);
+    console.log(`built levels by the game's part of a frame (mean): ` +
+      costs.slice(0, 5).map((c) => `${c.level} ${c.meanMs.toFixed(2)} ms`).join(", ") +
+      ` ... ${costs.length} levels, cheapest ${costs.at(-1).level} ${costs.at(-1).meanMs.toFixed(2)} ms`);
+    const busiest = costs[0].level;
+    const s = await measure(busiest, 500, 3000);
+    console.log(`busiest level ${busiest}: ${s.frames} frames in 3 s, game part of a frame ` +
+      `${s.meanMs.toFixed(2)} ms mean, ${s.p95Ms.toFixed(2)} ms p95, ${s.maxMs.toFixed(2)} ms max`);
+    await context.close();
+  }
 } finally {
   await browser.close();
   server.close();

@@ -94,6 +94,9 @@ describe("the game in a phone's browser", () => {
     assert.equal(canvas.scrolls, false);
     assert.equal(canvas.touchAction, "none");
     assert.match(canvas.viewport, /user-scalable=no/);
+    // The wasm was compiled as it streamed in, from the compilation the page started.
+    assert.equal(await page.evaluate(() => performance.getEntriesByName("vexlorn:compiled").length), 1);
+    assert.ok(!page.vxLog.some((line) => line.includes("streaming compilation failed")));
     // The first screen is the newest open level, level 0.
     assert.equal((await point(page, "Levels/0")).live, true);
     // The sound output opened the browser's audio (it starts playing with the first tap).
@@ -106,6 +109,36 @@ describe("the game in a phone's browser", () => {
     await sleep(500);
     await page.screenshot({ path: join(shots, "level-0.png") });
     noErrors(page);
+    await context.close();
+  });
+
+  // A server that sends the wasm under another type than application/wasm: streaming compilation
+  // refuses it, and the page compiles the whole file instead.
+  test("the game starts when the wasm comes with the wrong type", async () => {
+    const context = await phone(browser);
+    const page = await context.newPage();
+    await page.route(/\.wasm$/, async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, headers: { ...response.headers(),
+        "content-type": "application/octet-stream" } });
+    });
+    await openGame(page, url);
+    assert.equal((await point(page, "Levels/0")).live, true);
+    assert.ok(page.vxLog.some((line) => line.includes("streaming compilation failed")));
+    noErrors(page);
+    await context.close();
+  });
+
+  // Reading it throws inside the program, which the browser build catches as the desktop does.
+  test("a store that is not valid JSON is set aside and the game starts afresh", async () => {
+    const context = await phone(browser);
+    const page = await context.newPage();
+    await openWithStore(page, url, '{"version": 1, "ints": {"Level": 3, ');
+    assert.equal((await point(page, "Levels/0")).live, true);
+    assert.equal(await pref(page, "Level"), null);
+    assert.ok(page.vxLog.some((line) => /prefs: cannot read .*not valid JSON.*moved it/.test(line)),
+      page.vxLog.join("\n"));
+    assert.deepEqual(page.vxErrors, []);
     await context.close();
   });
 
@@ -137,6 +170,53 @@ describe("the game in a phone's browser", () => {
     assert.equal(await pref(page, "Exit"), 1);
     assert.equal((await point(page, "Levels/1")).live, true);
     assert.equal((await point(page, "Levels/0")).live, false);
+    noErrors(page);
+    await context.close();
+  });
+
+  // The share button reads the frame back from WebGL, converts it to RGB and writes a PNG, which
+  // goes to the browser's share sheet (stood in for here): the picture must be the screen.
+  test("the share button shares a picture of the screen as it is drawn", async () => {
+    const context = await phone(browser);
+    await context.addInitScript(() => {
+      navigator.canShare = () => true;
+      navigator.share = (data) => {
+        window.vxShared = data;
+        return Promise.resolve();
+      };
+    });
+    const page = await context.newPage();
+    await openWithStore(page, url, { version: 1, ints: { firstEntry: 1 } });
+    const fingers = await Fingers.of(page);
+    await tapObject(page, fingers, "Canvas/GameView/AllLevels/TopBar/ShareButton");
+    await until(page, () => Boolean(window.vxShared));
+    const screen = (await page.screenshot()).toString("base64");
+    const look = await page.evaluate(async (png) => {
+      const pixels = async (blob) => {
+        const bitmap = await createImageBitmap(blob);
+        const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
+        g.drawImage(bitmap, 0, 0);
+        return g.getImageData(0, 0, bitmap.width, bitmap.height);
+      };
+      const file = window.vxShared.files[0];
+      const shared = await pixels(file);
+      const seen = await pixels(await (await fetch(`data:image/png;base64,${png}`)).blob());
+      // Points of the level's still picture (the bar with the share button, whose press may
+      // still be fading, is left out).
+      const apart = [];
+      for (let y = 400; y < seen.height; y += 150) {
+        for (let x = 40; x < seen.width; x += 150) {
+          const i = (y * seen.width + x) * 4;
+          const a = [...shared.data.slice(i, i + 3)], b = [...seen.data.slice(i, i + 3)];
+          if (a.some((v, k) => Math.abs(v - b[k]) > 12)) apart.push({ x, y, shared: a, seen: b });
+        }
+      }
+      return { type: file.type, size: [shared.width, shared.height],
+        screen: [seen.width, seen.height], apart };
+    }, screen);
+    assert.equal(look.type, "image/png");
+    assert.deepEqual(look.size, look.screen);
+    assert.deepEqual(look.apart, []);
     noErrors(page);
     await context.close();
   });

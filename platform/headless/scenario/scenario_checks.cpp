@@ -427,7 +427,7 @@ void ScenarioSession::expectField(const Words& w) {
     case FieldValue::Kind::Float: {
       double n;
       if (!number(want, n)) return;
-      double is = v.kind == FieldValue::Kind::Int ? v.i : v.f;
+      double is = v.kind == FieldValue::Kind::Int ? static_cast<double>(v.i) : v.f;
       same = near(n, is, 1e-6 * std::max({1.0, std::fabs(n), std::fabs(is)}));
       break;
     }

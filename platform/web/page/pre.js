@@ -7,7 +7,59 @@
 
 var vexlornStore = "/persistent";
 
+// The start-up's phases as performance marks ("vexlorn:script", "vexlorn:wasm", ... up to
+// "vexlorn:first-frame"), which web/tests/figures.mjs reads: where the time before the first
+// frame goes on a phone.
+function vexlornMark(phase) {
+  if (typeof performance !== "undefined" && performance.mark) performance.mark("vexlorn:" + phase);
+}
+vexlornMark("script");
+
+// The wasm the page started compiling (index.html) is instantiated with the program's imports.
+// Where that compilation failed (a server sending the wasm under another type), the file is
+// fetched and compiled whole, as the program itself would; a file that cannot be had at all stops
+// the game with the reason on the page.
+if (Module.vexlornWasm) {
+  Module.instantiateWasm = function (imports, receiveInstance) {
+    var file = Module.locateFile("vexlorn.wasm", "");
+    function instantiateCompiled(module) {
+      vexlornMark("compiled");
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        return { instance: instance, module: module };
+      });
+    }
+    function compileWhole(reason) {
+      console.warn("vexlorn: streaming compilation failed (" + reason + "); compiling " + file +
+        " whole");
+      return fetch(file, { credentials: "same-origin" })
+        .then(function (response) {
+          if (!response.ok) throw new Error(file + ": HTTP " + response.status);
+          return response.arrayBuffer();
+        })
+        .then(function (bytes) {
+          return WebAssembly.instantiate(bytes, imports);
+        });
+    }
+    // The program starts inside receiveInstance: what it throws is not a loading failure.
+    Module.vexlornWasm.then(instantiateCompiled, compileWhole).then(
+      function (result) {
+        receiveInstance(result.instance, result.module);
+      },
+      function (reason) {
+        abort("the game's program cannot be loaded: " + reason);
+      });
+    return {};
+  };
+}
+
 Module.preRun = Module.preRun || [];
+// The program's preRun steps start once its wasm is compiled and instantiated.
+Module.preRun.unshift(function () {
+  vexlornMark("wasm");
+});
+Module.onRuntimeInitialized = function () {
+  vexlornMark("files");
+};
 Module.preRun.push(function oneTabOwnsTheStore() {
   // Two tabs on one store would each save over the other's progress: the first tab holds the
   // store's lock for as long as it is open, and another tab says so and starts only once the lock
@@ -348,6 +400,7 @@ Module.vexlornPage = (function () {
   }
   function onFirstFrame() {
     firstFrameMs = performance.now();
+    vexlornMark("first-frame");
     var loading = element("vx-loading");
     if (loading) loading.hidden = true;
     registerOfflineCopy();
@@ -378,6 +431,7 @@ Module.vexlornPage = (function () {
     vibrate: vibrate,
     started: onStarted,
     firstFrame: onFirstFrame,
+    mark: vexlornMark,
     // For the browser tests: read-only looks into the running game.
     test: {
       point: function (path) {

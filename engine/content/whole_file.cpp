@@ -1,0 +1,33 @@
+#include "engine/content/whole_file.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace vx {
+
+bool readWholeFile(const std::string& path, std::string& out) {
+  out.clear();
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  if (const auto size = std::filesystem::file_size(path, ec); !ec) out.reserve(size);
+  // Chunks rather than the size from the start: a file that grows or is not seekable is still
+  // read to its end.
+  constexpr size_t kChunk = 64 * 1024;
+  for (;;) {
+    const size_t at = out.size();
+    out.resize(at + kChunk);
+    in.read(out.data() + at, static_cast<std::streamsize>(kChunk));
+    const std::streamsize got = in.gcount();
+    out.resize(at + static_cast<size_t>(got));
+    if (!in) break;
+  }
+  if (in.bad()) {
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vx
