@@ -156,7 +156,7 @@ void BM_EngineSceneParse(benchmark::State& state) {
     vx::ContentIssues issues;
     benchmark::DoNotOptimize(parse(text, issues));
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
   state.counters["files"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_EngineSceneParse)->Unit(benchmark::kMillisecond);
