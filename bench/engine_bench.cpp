@@ -5,7 +5,7 @@
 //   BM_EngineSceneParse  JSON text of the file set -> a checked scene definition
 //   BM_EngineSceneLoad   a scene load from the parsed definition (old scene out, copy in, wakes)
 //   BM_EngineSceneFirstLoad  the same into an empty scene: the copy and wakes alone
-//   BM_EngineSceneLoadGrowth/L  the load with L levels: 1,600 to 25,000 objects
+//   BM_EngineSceneLoadGrowth/L  the load with L levels: 2,000 to 25,000 objects
 //   BM_EngineFrame       one frame of the loaded scene
 //
 // "per_object" is the time a load takes per object: seconds in the JSON output, printed with its
@@ -156,7 +156,7 @@ void BM_EngineSceneParse(benchmark::State& state) {
     vx::ContentIssues issues;
     benchmark::DoNotOptimize(parse(text, issues));
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
   state.counters["files"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_EngineSceneParse)->Unit(benchmark::kMillisecond);
@@ -175,8 +175,9 @@ void BM_EngineSceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineSceneLoad)->Unit(benchmark::kMicrosecond);
 
-// The same scene shape with more and more levels (26 objects each): from the game's 1,600
-// objects to 25,000; a cost that grows as the scene does shows as a rising per_object.
+// The same scene shape with more and more levels (26 objects each): from 2,000 objects (the
+// game's scene has 1,600) to 25,000; a cost that grows faster than the scene shows as a rising
+// per_object.
 void BM_EngineSceneLoadGrowth(benchmark::State& state) {
   vx::Engine e;
   e.addScene(benchScene(static_cast<int>(state.range(0))));
@@ -188,11 +189,15 @@ void BM_EngineSceneLoadGrowth(benchmark::State& state) {
       static_cast<double>(state.iterations()) * objects,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
+// Levels for about 2k, 4k, 6k, 8k, 12k, 16k, 20k and 25k objects (132 + 26 per level).
 BENCHMARK(BM_EngineSceneLoadGrowth)
-    ->Arg(kLevels)
-    ->Arg(230)
-    ->Arg(460)
-    ->Arg(700)
+    ->Arg(72)
+    ->Arg(149)
+    ->Arg(226)
+    ->Arg(303)
+    ->Arg(457)
+    ->Arg(610)
+    ->Arg(764)
     ->Arg(956)
     ->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,9 @@ bool readWholeFile(const std::string& path, std::string& out) {
   if (std::filesystem::is_directory(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  if (const auto size = std::filesystem::file_size(path, ec); !ec) out.reserve(size);
+  // A size a string cannot hold (a 32-bit build) is not reserved; reading then fails as it would.
+  if (const auto size = std::filesystem::file_size(path, ec); !ec && size < out.max_size())
+    out.reserve(static_cast<size_t>(size));
   // Chunks rather than the size from the start: a file that grows or is not seekable is still
   // read to its end.
   constexpr size_t kChunk = 64 * 1024;

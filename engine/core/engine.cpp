@@ -205,29 +205,10 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
 
 namespace {
 
-// Points the references of a fresh copy at the copy wherever they pointed into the copied
-// subtree; references to a scene definition's object go to that object's copy in the running
+// Where a reference of a fresh copy points: into the copy wherever it pointed into the copied
+// subtree; a reference to a scene definition's object goes to that object's copy in the running
 // scene; all others stay as they are.
-class RemapVisitor : public PartialFieldVisitor {
- public:
-  static GameObject* map(GameObject* t);
-  static Component* map(Component* c);
-  void visit(const char*, ObjRef& r) override { r = ObjRef(map(r.raw())); }
-  void visit(const char*, CompRefBase& r) override { r.setBase(map(r.rawBase())); }
-  void visit(const char*, std::vector<ObjRef>& v) override {
-    for (auto& r : v) r = ObjRef(map(r.raw()));
-  }
-  void visit(const char*, CompRefListBase& v) override {
-    for (size_t i = 0; i < v.size(); ++i) v.at(i).setBase(map(v.at(i).rawBase()));
-  }
-  void visit(const char*, std::vector<Binding>& v) override {
-    for (auto& b : v) b.target = ObjRef(map(b.target.raw()));
-  }
-};
-
-}  // namespace
-
-GameObject* RemapVisitor::map(GameObject* t) {
+GameObject* remapTarget(GameObject* t) {
   if (!t) return nullptr;
   if (GameObject* c = CopyAccess::copyOf(*t)) return c;
   if (!t->inScene() && CopyAccess::definesScene(*t)) {
@@ -238,7 +219,7 @@ GameObject* RemapVisitor::map(GameObject* t) {
   return t;
 }
 
-Component* RemapVisitor::map(Component* c) {
+Component* remapTarget(Component* c) {
   if (!c) return nullptr;
   if (Component* k = CopyAccess::copyOf(*c)) return k;
   GameObject* owner = c->object();
@@ -255,12 +236,83 @@ Component* RemapVisitor::map(Component* c) {
   return c;
 }
 
+// Points the references of a fresh copy whose targets are copied already, while both are fresh
+// in memory; the others wait in the list, with their targets, until the targets are copied or
+// the copy ends. (Nothing is removed while a copy is made, so the targets stay.)
+class EarlyRemap : public PartialFieldVisitor {
+ public:
+  explicit EarlyRemap(std::vector<Engine::WaitingRef>& waiting) : waiting_(waiting) {}
+  void visit(const char*, ObjRef& r) override { take(r); }
+  void visit(const char*, CompRefBase& r) override { take(r); }
+  void visit(const char*, std::vector<ObjRef>& v) override {
+    for (auto& r : v) take(r);
+  }
+  void visit(const char*, CompRefListBase& v) override {
+    for (size_t i = 0; i < v.size(); ++i) take(v.at(i));
+  }
+  void visit(const char*, std::vector<Binding>& v) override {
+    for (auto& b : v) take(b.target);
+  }
+
+ private:
+  void take(ObjRef& r) {
+    GameObject* t = r.raw();
+    if (!t) {
+      r.reset();  // a target gone: the copy does not keep its memory
+      return;
+    }
+    if (GameObject* c = CopyAccess::copyOf(*t))
+      r = ObjRef(c);
+    else
+      waiting_.push_back({&r, t, nullptr, nullptr});
+  }
+  void take(CompRefBase& r) {
+    Component* t = r.rawBase();
+    if (!t) {
+      r.setBase(nullptr);
+      return;
+    }
+    if (Component* k = CopyAccess::copyOf(*t))
+      r.setBase(k);
+    else
+      waiting_.push_back({nullptr, nullptr, &r, t});
+  }
+  std::vector<Engine::WaitingRef>& waiting_;
+};
+
+// Points a waiting reference at its target's copy if there is one by now.
+bool pointAtCopy(const Engine::WaitingRef& w) {
+  if (w.object) {
+    GameObject* c = CopyAccess::copyOf(*w.objectTarget);
+    if (c) *w.object = ObjRef(c);
+    return c != nullptr;
+  }
+  Component* k = CopyAccess::copyOf(*w.componentTarget);
+  if (k) w.component->setBase(k);
+  return k != nullptr;
+}
+
+}  // namespace
+
 std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<GameObject*>& sources,
                                                            bool linkScene) {
-  // Copy every tree first, remembering each original's copy, then point the references of all
-  // copies, so references between the trees land in the copies too.
+  // Every original remembers its copy while the trees are copied. A copied component's
+  // references are pointed at once where their targets have been copied already; the others
+  // (targets later in the trees, or outside them) wait and are tried again when the object
+  // that holds them has its subtree copied (a reference to a sibling or a child is pointed
+  // then, while it is fresh in memory), and those still waiting at the end are pointed there,
+  // so references between the trees land in the copies too.
   const size_t originalsFrom = copyOriginals_.size();
   const size_t compsFrom = copyComponents_.size();
+  const size_t waitingFrom = copyWaiting_.size();
+  EarlyRemap early(copyWaiting_);
+  auto retryWaiting = [&](size_t from) {
+    size_t kept = from;
+    for (size_t i = from; i < copyWaiting_.size(); ++i) {
+      if (!pointAtCopy(copyWaiting_[i])) copyWaiting_[kept++] = copyWaiting_[i];
+    }
+    copyWaiting_.resize(kept);
+  };
   auto copy = [&](GameObject& src, auto& self) -> std::shared_ptr<GameObject> {
     auto o = makePooled<GameObject>(src.name());
     o->tag_ = src.tag_;
@@ -273,6 +325,7 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
     CopyAccess::copyOf(src) = o.get();
     if (linkScene) CopyAccess::liveCopy(src) = o;
     copyOriginals_.push_back(&src);
+    const size_t waitingHere = copyWaiting_.size();
     o->components_.reserve(src.components_.size());
     for (auto& c : src.components_) {
       if (c->removed()) continue;
@@ -282,6 +335,8 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
       copyComponents_.push_back(c.get());
       o->components_.push_back(std::move(k));
     }
+    // The components' references to their own object or its components point at once.
+    for (auto& k : o->components_) k->fields(early);
     o->children_.reserve(src.children_.size());
     for (auto& ch : src.children_) {
       if (ch->pendingRemoval()) continue;
@@ -289,15 +344,20 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
       k->parent_ = o.get();
       o->children_.push_back(std::move(k));
     }
+    if (!o->children_.empty() && copyWaiting_.size() > waitingHere) retryWaiting(waitingHere);
     return o;
   };
   std::vector<std::shared_ptr<GameObject>> out;
   out.reserve(sources.size());
   for (GameObject* s : sources) out.push_back(copy(*s, copy));
-  // The copied components, in the order of the copies' trees.
-  RemapVisitor remap;
-  for (size_t i = compsFrom; i < copyComponents_.size(); ++i)
-    CopyAccess::copyOf(*copyComponents_[i])->fields(remap);
+  for (size_t i = waitingFrom; i < copyWaiting_.size(); ++i) {
+    const WaitingRef& w = copyWaiting_[i];
+    if (w.object)
+      *w.object = ObjRef(remapTarget(w.objectTarget));
+    else
+      w.component->setBase(remapTarget(w.componentTarget));
+  }
+  copyWaiting_.resize(waitingFrom);
   for (size_t i = originalsFrom; i < copyOriginals_.size(); ++i)
     CopyAccess::copyOf(*copyOriginals_[i]) = nullptr;
   for (size_t i = compsFrom; i < copyComponents_.size(); ++i)
@@ -625,7 +685,7 @@ bool Engine::callMethod(Component& c, std::string_view method, const MethodArg& 
 void Engine::sendMessage(GameObject* o, std::string_view method, const MethodArg& arg) {
   if (!o || !o->live()) return;
   if (onMessage) onMessage(*o, method);
-  std::vector<std::shared_ptr<Component>> comps = o->components_;
+  ObjectComponents comps = o->components_;
   for (auto& c : comps) {
     if (c->removed_) continue;
     if (const MethodEntry* m = findMethod(c->methods(), method)) m->call(*c, arg);

@@ -159,6 +159,15 @@ class Engine {
   void objectBecameLive(GameObject* o);
   void objectStoppedLive(GameObject* o);
 
+  // A reference of a fresh copy whose target has not been copied yet, and that target (an
+  // object reference or a component reference: one pair is set).
+  struct WaitingRef {
+    ObjRef* object;
+    GameObject* objectTarget;
+    CompRefBase* component;
+    Component* componentTarget;
+  };
+
  private:
   struct Delayed {
     double due;
@@ -252,6 +261,7 @@ class Engine {
   // its list from where it began and gives it back at its end.
   std::vector<GameObject*> copyOriginals_;
   std::vector<Component*> copyComponents_;
+  std::vector<WaitingRef> copyWaiting_;
   std::vector<Component*> wakeOrder_;
   std::vector<Component*> stopping_;
   double physicsAccumulator_ = 0;

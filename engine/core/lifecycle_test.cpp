@@ -99,6 +99,46 @@ TEST_F(Lifecycle, StartOrderIsSceneOrderWithEveryWakeFirst) {
   EXPECT_EQ(traceOf({"update"}), (Lines{"A.update", "A1.update", "A1.update", "B.update"}));
 }
 
+// A rebuild (the scene loaded again): the old scene's live components switch off and end once,
+// in scene order, the part that never woke gets nothing; then the new copy wakes in scene order
+// and starts in the next frame. The old objects are gone and names find the new ones.
+TEST_F(Lifecycle, RebuildEndsTheOldSceneThenWakesTheNewInSceneOrder) {
+  load("S", R"({"objects": [
+    {"name": "A", "components": [{"type": "TestProbe"}],
+     "children": [{"name": "A1", "components": [{"type": "TestProbe"}, {"type": "TestProbe"}]},
+                  {"name": "Off", "active": false, "components": [{"type": "TestProbe"}]}]},
+    {"name": "B", "components": [{"type": "TestProbe"}]}]})");
+  frames(1);
+  for (int rebuild = 1; rebuild <= 2; ++rebuild) {
+    SCOPED_TRACE("rebuild " + std::to_string(rebuild));
+    ObjRef oldA1(&obj("A1"));
+    ObjRef oldOff(obj("A").child(1));
+    probe("B").value = 40;
+    trace().clear();
+    engine.loadScene("S");
+    frames(1);
+    EXPECT_EQ(
+        traceOf({"onDisable", "onDestroy", "awake", "onEnable"}),
+        (Lines{"A.onDisable", "A1.onDisable", "A1.onDisable", "B.onDisable", "A.onDestroy",
+               "A1.onDestroy", "A1.onDestroy", "B.onDestroy", "A.awake", "A.onEnable", "A1.awake",
+               "A1.onEnable", "A1.awake", "A1.onEnable", "B.awake", "B.onEnable"}));
+    EXPECT_EQ(traceOf({"start"}), Lines{});
+    EXPECT_EQ(oldA1.raw(), nullptr);
+    EXPECT_EQ(oldOff.raw(), nullptr);
+    ASSERT_NE(engine.find("A1"), nullptr);
+    EXPECT_EQ(engine.find("A1")->parent(), engine.find("A"));
+    EXPECT_EQ(engine.find("Off"), nullptr);  // not live
+    EXPECT_EQ(obj("A").child(1)->name(), "Off");
+    EXPECT_EQ(probe("B").value, 0);
+    trace().clear();
+    frames(1);
+    EXPECT_EQ(traceOf({"start"}), (Lines{"A.start", "A1.start", "A1.start", "B.start"}));
+  }
+  int objects = 0;
+  engine.forEachObject([&](GameObject&) { ++objects; });
+  EXPECT_EQ(objects, 4);
+}
+
 // A start that spawns: the spawned object wakes at once and starts in the same frame, before
 // any update.
 TEST_F(Lifecycle, ComponentsSpawnedDuringStartStartBeforeTheFirstUpdate) {

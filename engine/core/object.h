@@ -16,6 +16,15 @@
 namespace vx {
 
 class Engine;
+class GameObject;
+
+// An object's lists of children and components. Their storage comes from the scene pool, like
+// the objects and components themselves: a scene load frees them and takes them again list for
+// list, close together, instead of from wherever the general allocator has room.
+using ObjectChildren =
+    std::vector<std::shared_ptr<GameObject>, PoolAllocator<std::shared_ptr<GameObject>>>;
+using ObjectComponents =
+    std::vector<std::shared_ptr<Component>, PoolAllocator<std::shared_ptr<Component>>>;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
  public:
@@ -41,7 +50,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool inScene() const { return engine_ != nullptr; }
 
   GameObject* parent() const { return parent_; }
-  const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+  const ObjectChildren& children() const { return children_; }
   GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
   GameObject* findChild(std::string_view name) const;
   // Object path from its root, names joined by '/'.
@@ -62,7 +71,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void setRotation(float worldDegrees);
   float worldZ() const;
 
-  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  const ObjectComponents& components() const { return components_; }
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
@@ -96,8 +105,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool pendingRemoval_ = false;
   Engine* engine_ = nullptr;
   GameObject* parent_ = nullptr;
-  std::vector<std::shared_ptr<GameObject>> children_;
-  std::vector<std::shared_ptr<Component>> components_;
+  ObjectChildren children_;
+  ObjectComponents components_;
   Vec3 pos_{};
   float rot_ = 0;
   Vec3 scale_{1, 1, 1};

@@ -1,6 +1,7 @@
 #include "engine/core/pool.h"
 
 #include <cstdlib>
+#include <new>
 
 namespace vx::pool {
 
@@ -14,25 +15,44 @@ struct FreeBlock {
   FreeBlock* next;
 };
 
-struct Lists {
-  FreeBlock* free[kClasses] = {};
-  // Chunks are kept for the life of the thread: the blocks in them circulate through the lists.
-  struct Chunk {
-    Chunk* next;
-  }* chunks = nullptr;
-  char* cursor = nullptr;
-  char* end = nullptr;
-  ~Lists() {
-    while (chunks) {
-      Chunk* next = chunks->next;
-      std::free(chunks);
-      chunks = next;
+// The free blocks of one size class, as a stack of their addresses. Taking a block reads the
+// stack, not the block: a scene load takes tens of thousands of blocks in a row, and a list
+// threaded through the blocks themselves would make it wait on each block's memory before it
+// knew where the next one was.
+struct FreeStack {
+  void** items = nullptr;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+  // Blocks freed while the stack could not grow: threaded through themselves.
+  FreeBlock* spill = nullptr;
+
+  bool push(void* p) noexcept {
+    if (size == capacity) {
+      std::size_t more = capacity ? capacity * 2 : 256;
+      void* grown = std::realloc(items, more * sizeof(void*));
+      if (!grown) return false;
+      items = static_cast<void**>(grown);
+      capacity = more;
     }
+    items[size++] = p;
+    return true;
   }
 };
 
-Lists& lists() {
-  thread_local Lists l;
+struct Lists {
+  FreeStack free[kClasses];
+  // The chunk blocks are cut from; the blocks circulate through the stacks from then on.
+  char* cursor = nullptr;
+  char* end = nullptr;
+};
+
+// A thread's lists, made at its first allocation and never taken down: a block can come back
+// after the thread's own thread-lived objects are gone (a reference to a component held by a
+// static, released at exit), so the lists and the chunks the blocks live in stay as long as the
+// process does.
+Lists* lists() noexcept {
+  thread_local Lists* l = nullptr;  // constant-initialised: read without a guard
+  if (!l) l = new (std::nothrow) Lists;
   return l;
 }
 
@@ -53,20 +73,21 @@ std::size_t classOf(std::size_t bytes) {
 void* allocate(std::size_t bytes) {
   std::size_t c = classOf(bytes);
   if (c == 0 || c >= kClasses) return ::operator new(bytes);
-  Lists& l = lists();
-  if (FreeBlock* b = l.free[c]) {
-    l.free[c] = b->next;
+  Lists* lp = lists();
+  if (!lp) throw std::bad_alloc();
+  Lists& l = *lp;
+  FreeStack& f = l.free[c];
+  if (f.size > 0) return f.items[--f.size];
+  if (FreeBlock* b = f.spill) {
+    f.spill = b->next;
     return b;
   }
   std::size_t size = c * kGrain;
   if (static_cast<std::size_t>(l.end - l.cursor) < size) {
-    auto* chunk = static_cast<Lists::Chunk*>(std::malloc(kChunk));
+    auto* chunk = static_cast<char*>(std::aligned_alloc(kGrain, kChunk));
     if (!chunk) throw std::bad_alloc();
-    chunk->next = l.chunks;
-    l.chunks = chunk;
-    // The chunk's header takes one grain, so every block stays aligned to it.
-    l.cursor = reinterpret_cast<char*>(chunk) + kGrain;
-    l.end = reinterpret_cast<char*>(chunk) + kChunk;
+    l.cursor = chunk;
+    l.end = chunk + kChunk;
   }
   void* p = l.cursor;
   l.cursor += size;
@@ -79,10 +100,13 @@ void deallocate(void* p, std::size_t bytes) noexcept {
     ::operator delete(p);
     return;
   }
-  Lists& l = lists();
+  Lists* l = lists();
+  if (!l) return;  // no lists on this thread and no memory for them: the block stays unused
+  FreeStack& f = l->free[c];
+  if (f.push(p)) return;
   auto* b = static_cast<FreeBlock*>(p);
-  b->next = l.free[c];
-  l.free[c] = b;
+  b->next = f.spill;
+  f.spill = b;
 }
 
 }  // namespace vx::pool

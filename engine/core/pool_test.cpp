@@ -37,6 +37,22 @@ TEST(Pool, AFreedBlockIsHandedOutAgainForTheSameSizeClass) {
   EXPECT_EQ(a, b);
   pool::deallocate(b, 195);
 }
+// Many blocks of one class freed at once (a whole scene) all come back, each once, last freed
+// first, however far the list of free blocks had to grow.
+TEST(Pool, EveryFreedBlockOfALargeSceneIsHandedOutAgainOnce) {
+  constexpr std::size_t kSize = 240;
+  std::vector<void*> blocks;
+  for (int i = 0; i < 20000; ++i) blocks.push_back(pool::allocate(kSize));
+  for (void* p : blocks) pool::deallocate(p, kSize);
+  std::vector<void*> again;
+  for (size_t i = 0; i < blocks.size(); ++i) again.push_back(pool::allocate(kSize));
+  EXPECT_EQ(again.front(), blocks.back());
+  EXPECT_EQ(again.back(), blocks.front());
+  EXPECT_EQ(std::set<void*>(again.begin(), again.end()),
+            std::set<void*>(blocks.begin(), blocks.end()));
+  for (void* p : again) pool::deallocate(p, kSize);
+}
+
 #endif
 
 TEST(Pool, SharedObjectsThroughTheAllocator) {

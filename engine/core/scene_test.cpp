@@ -222,6 +222,87 @@ TEST_F(Scene, LoadingAgainReadsNoFile) {
   }
 }
 
+// Every reference of a loaded scene points into the running copy, wherever it leads: to an
+// earlier or a later tree, a sibling before or after, a child, a grandchild, the parent, its
+// own object; a template stays the template. After a rebuild they point into the new copy,
+// never into the last one or the definition.
+TEST_F(Scene, LoadedReferencesPointIntoTheRunningCopyInEveryDirection) {
+  auto def = sceneFrom("S", R"({
+    "objects": [
+      {"name": "First", "components": [{"type": "TestProbe", "target": "Group/Late/Deep"}]},
+      {"name": "Group", "components": [{"type": "TestProbe", "target": "Group/Early",
+                                        "peer": "Group/Late/Deep"}],
+       "children": [
+         {"name": "Early", "components": [{"type": "TestProbe", "target": "Group/Late",
+            "peer": "Group/Late", "targets": ["First", "Last", "Group", "Group/Early"],
+            "peers": ["Last", "Group/Late"]}]},
+         {"name": "Late", "components": [{"type": "TestProbe", "target": "Group/Early",
+            "peer": "First"}],
+          "children": [{"name": "Deep", "components": [{"type": "TestProbe", "target": "Group",
+            "targets": ["Group/Late", "@Box"], "peers": ["Group/Late/Deep", "Group"]}]}]}]},
+      {"name": "Last", "components": [{"type": "TestProbe", "target": "First",
+                                       "peer": "Group/Early", "targets": ["@Box/Lid"]}]}],
+    "templates": {"Box": {"name": "Box", "children": [{"name": "Lid"}]}}})");
+  engine.addScene(def);
+  GameObject* box = def->templates.at("Box").get();
+  GameObject* lid = box->child(0);
+  struct Case {
+    const char* holder;
+    std::function<std::vector<GameObject*>(TestProbe&)> read;
+    std::vector<const char*> expected;  // live object names; "@Box" and "@Box/Lid" the template
+  };
+  auto targetOf = [](TestProbe& p) { return std::vector<GameObject*>{p.target.get()}; };
+  auto peerOf = [](TestProbe& p) {
+    return std::vector<GameObject*>{p.peer.get() ? p.peer->object() : nullptr};
+  };
+  auto targetsOf = [](TestProbe& p) {
+    std::vector<GameObject*> out;
+    for (auto& r : p.targets) out.push_back(r.get());
+    return out;
+  };
+  auto peersOf = [](TestProbe& p) {
+    std::vector<GameObject*> out;
+    for (size_t i = 0; i < p.peers.size(); ++i)
+      out.push_back(p.peers[i] ? p.peers[i]->object() : nullptr);
+    return out;
+  };
+  const std::vector<Case> cases = {
+      {"First", targetOf, {"Deep"}},
+      {"Group", targetOf, {"Early"}},
+      {"Group", peerOf, {"Deep"}},
+      {"Early", targetOf, {"Late"}},
+      {"Early", peerOf, {"Late"}},
+      {"Early", targetsOf, {"First", "Last", "Group", "Early"}},
+      {"Early", peersOf, {"Last", "Late"}},
+      {"Late", targetOf, {"Early"}},
+      {"Late", peerOf, {"First"}},
+      {"Deep", targetOf, {"Group"}},
+      {"Deep", targetsOf, {"Late", "@Box"}},
+      {"Deep", peersOf, {"Deep", "Group"}},
+      {"Last", targetOf, {"First"}},
+      {"Last", peerOf, {"Early"}},
+      {"Last", targetsOf, {"@Box/Lid"}},
+  };
+  for (int load = 1; load <= 3; ++load) {
+    ASSERT_TRUE(engine.loadSceneNow("S"));
+    for (const Case& c : cases) {
+      std::vector<GameObject*> want;
+      for (const char* name : c.expected) {
+        std::string_view n = name;
+        want.push_back(n == "@Box" ? box : n == "@Box/Lid" ? lid : engine.find(n));
+      }
+      TestProbe& holder = probe(c.holder);
+      EXPECT_EQ(c.read(holder), want)
+          << "load " << load << ", held by " << c.holder << ": " << c.expected.front();
+      // The peers are the live objects' own components, not the definition's.
+      if (holder.peer) {
+        EXPECT_EQ(holder.peer.get(), holder.peer->object()->getComponent<TestProbe>());
+        EXPECT_TRUE(holder.peer->object()->inScene());
+      }
+    }
+  }
+}
+
 // ---- kept across loads ----
 
 Routine tick(TestProbe* p) {

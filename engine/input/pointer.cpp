@@ -31,7 +31,7 @@ Component* PointerDispatcher::pick(Vec2 px) const {
 
 void PointerDispatcher::send(GameObject* o, void (Component::*hook)()) {
   if (!o || !o->live() || engine_.sceneLoadRequested()) return;
-  std::vector<std::shared_ptr<Component>> comps = o->components();
+  ObjectComponents comps = o->components();
   for (auto& c : comps) {
     if (engine_.sceneLoadRequested()) return;
     if (c->isActiveAndEnabled()) ((*c).*hook)();

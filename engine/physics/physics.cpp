@@ -515,7 +515,7 @@ struct Physics2D::World : b2ContactListener {
     const uint64_t started = gen;
     Collider* rec = find(self);
     if (!rec) return true;
-    std::vector<std::shared_ptr<Component>> comps = rec->c->gameObject().components();
+    ObjectComponents comps = rec->c->gameObject().components();
     for (auto& comp : comps) {
       if (!find(self) || (mustStay && !find(mustStay))) break;
       if (comp->isActiveAndEnabled()) fn(*comp, other);
