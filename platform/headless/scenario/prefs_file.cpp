@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/content/whole_file.h"
 
 namespace vx {
 
@@ -48,9 +49,8 @@ bool parse(const std::string& text, PrefsFile::Values& out) {
 }  // namespace
 
 PrefsFile::Values PrefsFile::read() const {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return {};
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  if (!readWholeFile(path_, text)) return {};
   Values values;
   if (!parse(text, values)) return {};
   return values;

@@ -1,10 +1,10 @@
 #include "platform/headless/scenario/scenario.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "engine/content/issues.h"
 #include "engine/content/loader.h"
+#include "engine/content/whole_file.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/scenario/scenario_session.h"
@@ -16,17 +16,15 @@ ScenarioRunner::ScenarioRunner(std::string contentDir, std::string prefsPath)
     : contentDir_(std::move(contentDir)), prefsPath_(std::move(prefsPath)) {}
 
 ScenarioResult ScenarioRunner::runFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!readWholeFile(path, text)) {
     ScenarioResult r;
     r.name = path;
     r.failures.push_back(path + ": cannot be read");
     if (out_) *out_ << r.failures.back() << std::endl;
     return r;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return runText(path, text.str());
+  return runText(path, text);
 }
 
 ScenarioResult ScenarioRunner::runText(const std::string& name, const std::string& text) {
