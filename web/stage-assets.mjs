@@ -1,10 +1,15 @@
 // Gathers what the web build packs into vexlorn.data, laid out as the program reads it:
 //   content/   the scene files, texts and lists, and of our own art only the pictures in use
 //   twemoji/   the Twemoji pictures in use (SVG: drawn sharp at every size)
-//   sounds/    the game's sounds; long ones as Ogg Vorbis when sox can encode it
 //   fonts/     Comfortaa, and DejaVu Sans for letters Comfortaa lacks (cut down where fontTools is)
+// and writes the sounds pack, fetched by the page once the first frame is drawn (sounds.js):
+//   sounds/    the game's sounds; long ones as Ogg Vorbis when sox can encode it
 //
-//   node web/stage-assets.mjs ROOT STAGE SOUNDS
+//   node web/stage-assets.mjs ROOT STAGE SOUNDS SOUNDS_PACK
+//
+// The sounds pack is one file: a 4-byte little-endian length, that many bytes of JSON listing
+// the files ([["/sounds/tap.wav", size], ...]), then the files' bytes one after another in that
+// order.
 //
 // A picture is in use when a content file (outside the two lists) or a game script names it;
 // the others stay out of the download. Files are written only when they change, and
@@ -18,9 +23,9 @@ import { dirname, join, relative } from "node:path";
 
 import { compactJson } from "./json-compact.mjs";
 
-const [root, stage, soundsDir] = process.argv.slice(2);
-if (!root || !stage || !soundsDir) {
-  console.error("usage: node web/stage-assets.mjs ROOT STAGE SOUNDS");
+const [root, stage, soundsDir, soundsPack] = process.argv.slice(2);
+if (!root || !stage || !soundsDir || !soundsPack) {
+  console.error("usage: node web/stage-assets.mjs ROOT STAGE SOUNDS SOUNDS_PACK");
   process.exit(2);
 }
 const content = join(root, "content");
@@ -47,6 +52,7 @@ function walk(dir) {
 }
 
 const wanted = new Map(); // staged path -> Buffer
+const later = new Map(); // path in the program's folders -> Buffer (the sounds pack)
 
 function put(path, bytes) {
   wanted.set(path, bytes);
@@ -151,7 +157,7 @@ for (const [name, file] of Object.entries(sounds)) {
     bytes = readFileSync(encoded);
   }
   packedSounds[name] = out;
-  put(join("sounds", out), bytes);
+  later.set(`/sounds/${out}`, bytes);
 }
 put(join("content", "sounds.json"), Buffer.from(JSON.stringify(packedSounds)));
 
@@ -222,8 +228,18 @@ const manifestFile = `${stage}.manifest`;
 if (!existsSync(manifestFile) || readFileSync(manifestFile, "utf8") !== manifest) {
   writeFileSync(manifestFile, manifest);
 }
+const laterFiles = [...later.entries()].sort(([a], [b]) => a.localeCompare(b));
+const index = Buffer.from(JSON.stringify(laterFiles.map(([path, bytes]) => [path, bytes.length])));
+const head = Buffer.alloc(4);
+head.writeUInt32LE(index.length);
+const pack = Buffer.concat([head, index, ...laterFiles.map(([, bytes]) => bytes)]);
+if (!existsSync(soundsPack) || !readFileSync(soundsPack).equals(pack)) {
+  mkdirSync(dirname(soundsPack), { recursive: true });
+  writeFileSync(soundsPack, pack);
+}
 const used = Object.keys(pictures).length - left.length;
 console.log(`stage-assets: ${wanted.size} files, ${(total / 1024).toFixed(0)} KB; ` +
+  `sounds pack ${later.size} files, ${(pack.length / 1024).toFixed(0)} KB; ` +
   `${used} of ${Object.keys(pictures).length} pictures in use` +
   (left.length ? ` (left out: ${left.join(", ")})` : "") +
   (ogg ? "" : "; sox cannot encode Ogg Vorbis, sounds stay WAV") +
