@@ -52,6 +52,9 @@ class WebApp {
   // Device pixels per CSS pixel of the canvas.
   float pixelRatio() const { return pixelRatio_; }
   bool running() const { return host_ && host_->running(); }
+  // The pictures that were to come are in their folders (or will not come): they are drawn
+  // from the next frame.
+  void picturesArrived();
   // The sounds are in their folder (the page fetched them after the first frame): the sound
   // output opens and the music starts.
   void soundsArrived();

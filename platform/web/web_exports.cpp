@@ -249,6 +249,11 @@ EMSCRIPTEN_KEEPALIVE const char* vx_web_frame_stats() {
   return give(WebApp::instance().stats().json());
 }
 
+// The page has written the later pictures into their folders (or they will not come).
+EMSCRIPTEN_KEEPALIVE void vx_web_pictures_arrived() {
+  WebApp::instance().picturesArrived();
+}
+
 // The page has written the sounds into their folder.
 EMSCRIPTEN_KEEPALIVE void vx_web_sounds_arrived() {
   WebApp::instance().soundsArrived();

@@ -41,6 +41,11 @@ AssetPaths packedPaths() {
   p.twemoji = "/twemoji";
   p.sounds = "/sounds";
   p.fonts = {"/fonts/Comfortaa-Bold.ttf", "/fonts/DejaVuSans-Bold.ttf"};
+  // The pictures the first screens do not draw come after the first frame (the page's later.js),
+  // unless the page read them before the start (a repeat visit).
+  p.picturesLater = EM_ASM_INT({
+                      return Module.vexlornLater && Module.vexlornLater.pictures.state == "in";
+                    }) == 0;
   return p;
 }
 
@@ -89,7 +94,7 @@ bool WebApp::open() {
 
   AssetPaths paths = packedPaths();
   setAssetPaths(paths);
-  // The sounds come after the first frame (the page's sounds.js fetches their pack); the game
+  // The sounds come after the first frame (the page's later.js fetches their pack); the game
   // plays silently until then and the output opens once they are in (soundsArrived).
   auto sound = std::make_unique<DeferredAudio>();
   sound_ = sound.get();
@@ -169,6 +174,10 @@ void WebApp::readEvents(double nowSeconds) {
         break;
     }
   }
+}
+
+void WebApp::picturesArrived() {
+  if (scene_) scene_->picturesArrived();
 }
 
 void WebApp::soundsArrived() {

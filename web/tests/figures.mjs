@@ -83,7 +83,8 @@ async function startPhases(page) {
     for (const r of performance.getEntriesByType("resource")) {
       const path = new URL(r.name).pathname;
       const kind = /\.(js|wasm|data)$/.exec(path);
-      if (kind) at[`${/\/vexlorn-sounds\./.test(path) ? "sounds" : kind[1]} in`] = r.responseEnd;
+      const pack = /\/vexlorn-(pictures|sounds)\./.exec(path);
+      if (kind) at[`${pack ? pack[1] : kind[1]} in`] = r.responseEnd;
     }
     for (const m of performance.getEntriesByType("mark")) {
       if (m.name.startsWith("vexlorn:")) at[m.name.slice(8)] = m.startTime;
@@ -131,9 +132,9 @@ try {
       await emulatePhone(browser, page, origin);
       await openGame(page, url);
       first.push(await firstFrame(page));
-      // The sounds pack, fetched after the first frame, has come (its arrival is a phase too).
+      // The packs fetched after the first frame have come (their arrivals are phases too).
       await page.waitForFunction(() => typeof Module.vexlornPage.test.sounds !== "function" ||
-        Module.vexlornPage.test.sounds().pack !== "loading", null, { timeout: 60000 });
+        ["in", "failed"].includes(Module.vexlornPage.test.sounds().pack), null, { timeout: 60000 });
       firstPhases.push(await startPhases(page));
       if (kind === "answered") {
         await passFirstStart(page, await Fingers.of(page));

@@ -143,7 +143,7 @@ describe("the game as an installed app", () => {
       await offline(context, server);
       await openGame(page, server.url);
       // The sounds too come from the offline copy: the music plays.
-      await until(page, () => Module.vexlornPage.test.sounds().pack !== "loading");
+      await until(page, () => ["in", "failed"].includes(Module.vexlornPage.test.sounds().pack));
       assert.deepEqual(await page.evaluate(() => Module.vexlornPage.test.sounds()),
         { loop: true, output: "mixer", pack: "in", error: null });
       const answer = await page.evaluate(() => Module.vexlornPage.test.withComponent("Lot"));
