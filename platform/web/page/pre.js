@@ -106,7 +106,7 @@ if (typeof requestIdleCallback === "function") {
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function makeTheContextWhileTheStoreIsRead() {
-  // A task of its own: the store's and the tab lock's requests go out first.
+  // A task of its own: the store's read is asked for first (mountStore, below, runs before this).
   setTimeout(vexlornContextInTasks, 0);
 });
 // The program's preRun steps start once its wasm is compiled and instantiated.
