@@ -81,8 +81,13 @@ bool WebApp::open() {
     return false;
   }
   // The page sizes the canvas through CSS; SDL follows it, in device pixels.
-  window_ =
-      SDL_CreateWindow("Vexlorn", 0, 0, 390, 844, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // The window is made for the OpenGL ES 2 renderer at once: otherwise SDL makes it again when
+  // the renderer asks for that, resizing the canvas twice more.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  window_ = SDL_CreateWindow("Vexlorn", 0, 0, 390, 844,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
   if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) {
     fail(std::string("WebGL is not available: ") + SDL_GetError());

@@ -71,6 +71,40 @@ async function emulatePhone(browser, page, origin) {
   return { cdp, b };
 }
 
+// Opens the game and resolves once it has shown its first frame, without running anything in the
+// page before then: Playwright's waitForFunction injects its own script (about 50 ms of the page's
+// thread at 4x) and polls, both in the middle of the start-up being measured. The page is watched
+// through the debugging protocol instead: a mark observer added before the page's own scripts
+// calls a binding at "vexlorn:first-frame".
+async function openTimed(page, url) {
+  const cdp = await page.context().newCDPSession(page);
+  const binding = "vexlornFiguresFirstFrame";
+  await cdp.send("Page.enable");
+  await cdp.send("Runtime.enable");
+  await cdp.send("Runtime.addBinding", { name: binding });
+  await cdp.send("Page.addScriptToEvaluateOnNewDocument", {
+    source: `new PerformanceObserver(function (list) {
+      list.getEntries().forEach(function (e) {
+        if (e.name === "vexlorn:first-frame") ${binding}("");
+      });
+    }).observe({ entryTypes: ["mark"] });`,
+  });
+  let timer;
+  const shown = new Promise((ok, fail) => {
+    cdp.on("Runtime.bindingCalled", (e) => {
+      if (e.name === binding) ok();
+    });
+    timer = setTimeout(() => fail(new Error(`${url}: no first frame in 30 s`)), 30000);
+  });
+  try {
+    await page.goto(url, { waitUntil: "commit" });
+    await shown;
+  } finally {
+    clearTimeout(timer);
+    await cdp.detach();
+  }
+}
+
 async function firstFrame(page) {
   return page.evaluate(() => Module.vexlornPage.test.firstFrameMs());
 }
@@ -130,7 +164,7 @@ try {
       const page = await context.newPage();
       await page.goto("about:blank");
       await emulatePhone(browser, page, origin);
-      await openGame(page, url);
+      await openTimed(page, url);
       first.push(await firstFrame(page));
       // The packs fetched after the first frame have come (their arrivals are phases too).
       await page.waitForFunction(() => typeof Module.vexlornPage.test.sounds !== "function" ||
@@ -146,7 +180,7 @@ try {
       await page.close();
       await reloaded.goto("about:blank");
       await emulatePhone(browser, reloaded, origin);
-      await openGame(reloaded, url);
+      await openTimed(reloaded, url);
       repeat[kind].push(await firstFrame(reloaded));
       repeatPhases[kind].push(await startPhases(reloaded));
       const asked = await reloaded.evaluate(() => Module.vexlornPage.test.pref("firstEntry"));
@@ -169,7 +203,7 @@ try {
   for (let i = 0; i < 5; i++) {
     const context = await phone(browser);
     const page = await context.newPage();
-    await openGame(page, url);
+    await openTimed(page, url);
     local.push(await firstFrame(page));
     localPhases.push(await startPhases(page));
     await context.close();

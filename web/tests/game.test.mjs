@@ -127,6 +127,28 @@ describe("the game in a phone's browser", () => {
     await context.close();
   });
 
+  // While the program's files are on their way (here the wasm is held back half a second) the
+  // page makes the canvas's WebGL context; the program then draws with that same context, which
+  // has the attributes the program asks for.
+  test("the program draws with the WebGL context the page made early, as it asks for it", async () => {
+    const context = await phone(browser);
+    const page = await context.newPage();
+    await page.route(/\.wasm$/, async (route) => {
+      await sleep(500);
+      await route.continue();
+    });
+    await openGame(page, url);
+    const gl = await page.evaluate(() => Module.vexlornPage.test.context());
+    assert.equal(gl.early, true);
+    assert.equal(gl.same, true);
+    for (const key of ["alpha", "depth", "stencil", "antialias"]) {
+      assert.equal(gl.got[key], gl.asked[key], `${key}: the program asked ${gl.asked[key]}`);
+    }
+    assert.equal((await point(page, "Levels/0")).live, true);
+    noErrors(page);
+    await context.close();
+  });
+
   // Reading it throws inside the program, which the browser build catches as the desktop does.
   test("a store that is not valid JSON is set aside and the game starts afresh", async () => {
     const context = await phone(browser);

@@ -29,10 +29,13 @@ describe("the game in two tabs", () => {
     assert.match(message.text, /another tab/);
     assert.equal(await second.evaluate(() => Module.vexlornPage.test.firstFrameMs()), null);
 
+    // Progress the first tab makes while the second one waits is what the second one starts with.
+    await first.evaluate(() => Module.vexlornPage.test.writeStore(
+      JSON.stringify({ version: 1, ints: { Level: 9, Exit: 9, firstEntry: 1 } })));
     await first.close();
     await until(second, () => Module.vexlornPage.test.firstFrameMs() !== null, undefined, 30000);
     assert.equal(await second.evaluate(() => document.getElementById("vx-tab").hidden), true);
-    assert.equal(await pref(second, "Level"), 7);
+    assert.equal(await pref(second, "Level"), 9);
     await context.close();
   });
 });

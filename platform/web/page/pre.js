@@ -52,52 +52,147 @@ if (Module.vexlornWasm) {
   };
 }
 
+// The canvas's WebGL context, made by the page while its thread would otherwise wait (for the
+// program's files on a first visit; for the store's read from IndexedDB and the tab lock on every
+// visit) rather than inside the program's start, with the attributes the program asks for: SDL's
+// OpenGL ES 2 renderer through emscripten's EGL asks for no alpha, a depth buffer, no stencil and
+// no antialiasing. A canvas has one context, so the program's own getContext returns this one.
+// The extensions the program enables at once (every one offered but the debugging and
+// context-loss ones) are enabled here too. The work is done in small steps, in idle moments and
+// in tasks of their own while the store is read, so that it holds up neither the wasm's bytes
+// (which the page's thread hands to the compiler) nor the store's replies; what is not done by
+// the time the program runs, the program does itself as before. Until the game draws, the canvas
+// shows the page's colour, not a black rectangle.
+var vexlornEarly = { context: null, extensions: [], closed: false, idle: null };
+// One step: the context, else one more extension. False when nothing is left to do.
+function vexlornContextStep() {
+  if (vexlornEarly.closed || !Module.canvas) return false;
+  var gl = vexlornEarly.context;
+  if (!gl) {
+    try {
+      gl = Module.canvas.getContext("webgl",
+        { alpha: false, depth: true, stencil: false, antialias: false });
+    } catch (err) {
+      gl = null;
+    }
+    vexlornEarly.closed = !gl; // the program says what is missing
+    if (!gl) return false;
+    gl.clearColor(0xf2 / 255, 0xed / 255, 0xe0 / 255, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    vexlornEarly.context = gl;
+    vexlornEarly.extensions = (gl.getSupportedExtensions() || []).filter(function (name) {
+      return name.indexOf("lose_context") < 0 && name.indexOf("debug") < 0;
+    });
+  } else if (vexlornEarly.extensions.length) {
+    gl.getExtension(vexlornEarly.extensions.shift());
+  }
+  return vexlornEarly.extensions.length > 0;
+}
+function vexlornContextWhenIdle(deadline) {
+  vexlornEarly.idle = null;
+  while (deadline.timeRemaining() > 0) {
+    if (!vexlornContextStep()) return;
+  }
+  vexlornEarly.idle = requestIdleCallback(vexlornContextWhenIdle);
+}
+function vexlornContextInTasks() {
+  if (vexlornEarly.idle !== null) cancelIdleCallback(vexlornEarly.idle);
+  vexlornEarly.idle = null;
+  if (vexlornContextStep()) setTimeout(vexlornContextInTasks, 0);
+}
+if (typeof requestIdleCallback === "function") {
+  vexlornEarly.idle = requestIdleCallback(vexlornContextWhenIdle);
+}
+
 Module.preRun = Module.preRun || [];
+Module.preRun.push(function makeTheContextWhileTheStoreIsRead() {
+  // A task of its own: the store's read is asked for first (mountStore, below, runs before this).
+  setTimeout(vexlornContextInTasks, 0);
+});
 // The program's preRun steps start once its wasm is compiled and instantiated.
 Module.preRun.unshift(function () {
   vexlornMark("wasm");
 });
 Module.onRuntimeInitialized = function () {
   vexlornMark("files");
+  // main runs next: from here on the program makes the context if the page has not.
+  vexlornEarly.closed = true;
+  if (vexlornEarly.idle !== null) cancelIdleCallback(vexlornEarly.idle);
 };
-Module.preRun.push(function oneTabOwnsTheStore() {
-  // Two tabs on one store would each save over the other's progress: the first tab holds the
-  // store's lock for as long as it is open, and another tab says so and starts only once the lock
-  // is free (the first tab closed).
-  if (!navigator.locks) return;
-  addRunDependency("vexlorn-tab");
-  var russian = /^(ru|uk|be)\b/i.test(navigator.language || "");
-  var waiting = russian
-    ? "Игра уже открыта в другой вкладке. Закройте её там, чтобы играть здесь."
-    : "The game is already open in another tab. Close it there to play here.";
-  var loading = document.getElementById("vx-loading");
-  var holdUntilClosed = function () {
-    document.getElementById("vx-tab").hidden = true;
-    if (loading) loading.hidden = false;
-    removeRunDependency("vexlorn-tab");
-    return new Promise(function () {});
-  };
-  navigator.locks.request("vexlorn-store", { ifAvailable: true }, function (lock) {
-    if (lock) return holdUntilClosed();
-    var box = document.getElementById("vx-tab");
-    box.textContent = waiting;
-    box.hidden = false;
-    if (loading) loading.hidden = true;
-    Module.vexlornPage.test.otherTab = true;
-    navigator.locks.request("vexlorn-store", holdUntilClosed);
-  });
-});
+// Two tabs on one store would each save over the other's progress: the first tab holds the
+// store's lock for as long as it is open, and another tab says so and starts only once the lock
+// is free (the first tab closed). The store is read only once the lock is held, so a tab that
+// waited starts with what the first tab saved up to its close. The lock is asked for, and the
+// store's database opened, as soon as this script runs: the browser answers both while the wasm
+// compiles instead of after it.
+var vexlornTab = { held: !navigator.locks, whenHeld: [] };
+function vexlornStoreHeld(then) {
+  if (vexlornTab.held) then();
+  else vexlornTab.whenHeld.push(then);
+}
+if (navigator.locks) {
+  (function () {
+    var russian = /^(ru|uk|be)\b/i.test(navigator.language || "");
+    var waiting = russian
+      ? "Игра уже открыта в другой вкладке. Закройте её там, чтобы играть здесь."
+      : "The game is already open in another tab. Close it there to play here.";
+    var loading = document.getElementById("vx-loading");
+    var holdUntilClosed = function () {
+      document.getElementById("vx-tab").hidden = true;
+      if (loading) loading.hidden = false;
+      vexlornTab.held = true;
+      vexlornTab.whenHeld.splice(0).forEach(function (then) {
+        then();
+      });
+      return new Promise(function () {});
+    };
+    navigator.locks.request("vexlorn-store", { ifAvailable: true }, function (lock) {
+      if (lock) return holdUntilClosed();
+      var box = document.getElementById("vx-tab");
+      box.textContent = waiting;
+      box.hidden = false;
+      if (loading) loading.hidden = true;
+      Module.vexlornPage.test.otherTab = true;
+      navigator.locks.request("vexlorn-store", holdUntilClosed);
+    });
+  })();
+}
+// Opened here only so that the browser has the database's files open when emscripten's IDBFS opens
+// it for the read below; nothing is read or written through this connection. It gives way to an
+// upgrade (a first visit's IDBFS makes the database's table) and closes after the read.
+var vexlornStoreEarly = { db: null, read: false };
+try {
+  (function (request) {
+    request.onsuccess = function () {
+      var db = request.result;
+      db.onversionchange = function () {
+        db.close();
+      };
+      if (vexlornStoreEarly.read) db.close();
+      else vexlornStoreEarly.db = db;
+    };
+    request.onerror = function (event) {
+      event.preventDefault(); // IDBFS meets the same error and reports it
+    };
+  })(indexedDB.open(vexlornStore));
+} catch (err) {
+  // no IndexedDB here: IDBFS says so
+}
 Module.preRun.push(function mountStore() {
   // The store is read from IndexedDB before main runs, so the game starts with the saved progress.
   FS.mkdir(vexlornStore);
   FS.mount(IDBFS, {}, vexlornStore);
   addRunDependency("vexlorn-store");
-  FS.syncfs(true, function (err) {
-    if (err) {
-      console.warn("vexlorn: the saved progress cannot be read (" + err + "); starting afresh");
-      Module.vexlornPage.note("Progress cannot be saved in this browser.");
-    }
-    removeRunDependency("vexlorn-store");
+  vexlornStoreHeld(function () {
+    FS.syncfs(true, function (err) {
+      vexlornStoreEarly.read = true;
+      if (vexlornStoreEarly.db) vexlornStoreEarly.db.close();
+      if (err) {
+        console.warn("vexlorn: the saved progress cannot be read (" + err + "); starting afresh");
+        Module.vexlornPage.note("Progress cannot be saved in this browser.");
+      }
+      removeRunDependency("vexlorn-store");
+    });
   });
 });
 
@@ -481,6 +576,18 @@ Module.vexlornPage = (function () {
       },
       firstFrameMs: function () {
         return firstFrameMs;
+      },
+      // The WebGL context: whether the page made it before the program ran, whether the program
+      // draws with that one, the attributes the program asked for and those it draws with.
+      context: function () {
+        var drawing = typeof GL !== "undefined" && GL.currentContext ? GL.currentContext.GLctx : null;
+        var made = vexlornEarly.context;
+        return {
+          early: !!made,
+          same: !!made && drawing === made,
+          asked: typeof EGL !== "undefined" ? Object.assign({}, EGL.contextAttributes) : null,
+          got: drawing ? drawing.getContextAttributes() : null,
+        };
       },
       storeSynced: storeSynced,
       tiltSensor: function () {
