@@ -22,6 +22,7 @@ struct CopyAccess {
   static Component*& copyOf(Component& c) { return c.copy_; }
   static std::weak_ptr<GameObject>& liveCopy(GameObject& o) { return o.liveCopy_; }
   static bool& definesScene(GameObject& o) { return o.definesScene_; }
+  static Engine*& engineOf(GameObject& o) { return o.engine_; }
 };
 
 namespace {
@@ -29,10 +30,36 @@ namespace {
 // where 30 frames of 1/60 s add up to 0.49999.
 constexpr double kTimeEpsilon = 1e-6;
 
+// Asks for an object's memory (its block with the shared count in front) ahead of its use: a
+// scene pass knows the next objects from a list long before it reaches them, and a wait on
+// memory at every object would otherwise add up over a large scene.
+void prefetchObject(const GameObject* o) {
+  const char* p = reinterpret_cast<const char*>(o) - 16;
+  for (std::size_t at = 0; at < sizeof(GameObject) + 16; at += 64) __builtin_prefetch(p + at);
+}
+void prefetchComponents(const GameObject* o) {
+  for (auto& c : o->components()) {
+    const char* p = reinterpret_cast<const char*>(c.get()) - 16;
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+  }
+}
+
 template <class Fn>
 void walk(GameObject& o, const Fn& fn) {
   fn(o);
   for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], fn);
+}
+
+// Takes a removed tree out of the scene.
+void leaveScene(GameObject& o) {
+  CopyAccess::engineOf(o) = nullptr;
+  const auto& children = o.children();
+  const size_t n = children.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 2 < n) prefetchObject(children[i + 2].get());
+    leaveScene(*children[i]);
+  }
 }
 
 // Only through the parts that have been live: below an object that never was, nothing was.
@@ -101,7 +128,7 @@ bool Engine::loadSceneNow(const std::string& name) {
   return true;
 }
 
-void Engine::clearScene(bool keepKept) {
+void Engine::clearScene(bool keepKept, bool keepRemains) {
   std::vector<std::shared_ptr<GameObject>> keep;
   std::vector<std::shared_ptr<GameObject>> drop;
   for (auto& r : roots_) {
@@ -111,7 +138,7 @@ void Engine::clearScene(bool keepKept) {
       drop.push_back(r);
   }
   for (auto& r : drop) markPending(r.get());
-  destroyPending();
+  destroyPending(keepRemains);
   roots_ = std::move(keep);
   kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [](auto& w) { return w.expired(); }),
               kept_.end());
@@ -134,8 +161,10 @@ void Engine::doSceneLoad() {
   requestedScene_.clear();
   const SceneDef* def = scene(name);
   if (!def) return;
-  clearScene(true);
-  dropStaleSchedules();
+  // The old trees are ended here but taken apart during the copy, object for object, so the
+  // copy takes the blocks each part has just given back while they are still in the cache.
+  clearScene(true, true);
+  std::reverse(remains_.begin(), remains_.end());  // the first tree comes apart first
   physics_->clear();
   pointer_->reset();
   currentScene_ = name;
@@ -145,6 +174,9 @@ void Engine::doSceneLoad() {
   sources.reserve(def->roots.size());
   for (auto& r : def->roots) sources.push_back(r.get());
   auto copies = copyTrees(sources, true);
+  while (!remains_.empty()) takeApartOne();
+  // What pointed at the old scene goes now that the old scene is gone.
+  dropStaleSchedules();
   size_t first = roots_.size();
   roots_.reserve(first + copies.size());
   for (auto& c : copies) roots_.push_back(std::move(c));
@@ -314,6 +346,7 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
     copyWaiting_.resize(kept);
   };
   auto copy = [&](GameObject& src, auto& self) -> std::shared_ptr<GameObject> {
+    if (linkScene && !remains_.empty()) takeApartOne();
     auto o = makePooled<GameObject>(src.name());
     o->tag_ = src.tag_;
     o->layer_ = src.layer_;
@@ -338,7 +371,11 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
     // The components' references to their own object or its components point at once.
     for (auto& k : o->components_) k->fields(early);
     o->children_.reserve(src.children_.size());
-    for (auto& ch : src.children_) {
+    const size_t kids = src.children_.size();
+    for (size_t i = 0; i < kids; ++i) {
+      GameObject* ch = src.children_[i].get();
+      if (i + 3 < kids) prefetchObject(src.children_[i + 3].get());
+      if (i + 1 < kids) prefetchComponents(src.children_[i + 1].get());
       if (ch->pendingRemoval()) continue;
       auto k = self(*ch, self);
       k->parent_ = o.get();
@@ -451,7 +488,22 @@ void Engine::endComponent(Component& c) {
   if (c.awoken_) c.onDestroy();
 }
 
-void Engine::destroyPending() {
+void Engine::takeApartOne() {
+  std::shared_ptr<GameObject> o = std::move(remains_.back());
+  remains_.pop_back();
+  const size_t n = remains_.size();
+  if (n >= 3) prefetchObject(remains_[n - 3].get());
+  if (n >= 1) prefetchComponents(remains_[n - 1].get());
+  // An object someone else still holds goes whole when they let go, as it would have.
+  if (o.use_count() != 1) return;
+  o->components_.clear();
+  // Its children next, in scene order; it goes itself when this reference does.
+  for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+    remains_.push_back(std::move(*it));
+  o->children_.clear();
+}
+
+void Engine::destroyPending(bool keepRemains) {
   // An onDestroy may remove more (another object, a sibling component): those go in the same
   // frame, and every component ends once, whatever the order of the requests.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
@@ -479,7 +531,8 @@ void Engine::destroyPending() {
       } else {
         roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
       }
-      walk(*o, [](GameObject& g) { g.engine_ = nullptr; });
+      leaveScene(*o);
+      if (keepRemains) remains_.push_back(std::move(o));
     }
   }
 }
@@ -564,7 +617,10 @@ void Engine::gatherStopping(GameObject& g, bool mark, bool live) {
       stopRoutines(c.get());
       if (c->enabledCalled_) stopping_.push_back(c.get());
     }
-  for (auto& child : g.children_) {
+  const size_t n = g.children_.size();
+  for (size_t i = 0; i < n; ++i) {
+    GameObject* child = g.children_[i].get();
+    if (mark && i + 2 < n) prefetchObject(g.children_[i + 2].get());
     bool childLive = live && child->active_;
     if (mark || childLive) gatherStopping(*child, mark, childLive);
   }

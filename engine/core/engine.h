@@ -212,11 +212,14 @@ class Engine {
   void resumeRoutines(Routine::promise_type::Wait which);
   void runDelayedCalls();
   void runRemovals();
-  void destroyPending();
+  // keepRemains: the destroyed trees go to remains_ instead of being freed at once.
+  void destroyPending(bool keepRemains = false);
+  // Frees the next object of remains_ (its components and itself; its children wait there).
+  void takeApartOne();
   void doSceneLoad();
   void markPending(GameObject* o);
   void resumeOne(RoutineSlot& slot);
-  void clearScene(bool keepKept);
+  void clearScene(bool keepKept, bool keepRemains = false);
 
   Time time_;
   Input input_;
@@ -241,6 +244,8 @@ class Engine {
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::weak_ptr<GameObject>> kept_;
   std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
+  // The trees a scene load has ended, taken apart while the new scene is copied (last one next).
+  std::vector<std::shared_ptr<GameObject>> remains_;
   std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;
 
   // Components that are live and enabled, in the order they became so (scene order at a load).

@@ -139,6 +139,59 @@ TEST_F(Lifecycle, RebuildEndsTheOldSceneThenWakesTheNewInSceneOrder) {
   EXPECT_EQ(objects, 4);
 }
 
+// A rebuild frees the old scene while it copies the new one: by the first wake of the new scene
+// nothing of the old one is left, whether the new scene is the same, smaller or larger. A tree
+// someone still holds is left whole (children and components), out of the scene.
+TEST_F(Lifecycle, RebuildFreesTheOldSceneBeforeTheNewWakesAndLeavesAHeldTreeWhole) {
+  const char* big = R"({"objects": [
+    {"name": "A", "components": [{"type": "TestProbe"}],
+     "children": [{"name": "A1", "components": [{"type": "TestProbe"}, {"type": "TestProbe"}]},
+                  {"name": "A2", "active": false, "components": [{"type": "TestProbe"}]}]},
+    {"name": "B", "components": [{"type": "TestProbe"}],
+     "children": [{"name": "B1"}, {"name": "B2", "children": [{"name": "B21"}]}]}]})";
+  engine.addScene(sceneFrom("Big", big));
+  engine.addScene(sceneFrom("Small", R"({"objects": [{"name": "C", "components": [
+    {"type": "TestProbe"}]}]})"));
+  engine.addScene(sceneFrom("Large", R"({"objects": [
+    {"name": "D", "components": [{"type": "TestProbe"}],
+     "children": [{"name": "D1"}, {"name": "D2"}, {"name": "D3"}, {"name": "D4"}, {"name": "D5"},
+                  {"name": "D6"}, {"name": "D7"}, {"name": "D8"}, {"name": "D9"}]}]})"));
+  struct Case {
+    const char* scene;
+    const char* firstToWake;
+  };
+  for (const Case& c : {Case{"Big", "A"}, Case{"Small", "C"}, Case{"Large", "D"}}) {
+    SCOPED_TRACE(c.scene);
+    ASSERT_TRUE(engine.loadSceneNow("Big"));
+    std::shared_ptr<GameObject> held = obj("A").shared_from_this();
+    std::vector<std::weak_ptr<GameObject>> oldObjects;
+    std::vector<std::weak_ptr<Component>> oldComponents;
+    for (const char* name : {"B", "B1", "B2", "B21"})
+      oldObjects.push_back(obj(name).weak_from_this());
+    oldComponents.push_back(obj("B").components()[0]->weak_from_this());
+    int oldLeft = -1;
+    reactions()[c.firstToWake] = [&](TestProbe&, std::string_view hook) {
+      if (hook != "awake" || oldLeft >= 0) return;
+      oldLeft = 0;
+      for (auto& w : oldObjects) oldLeft += !w.expired();
+      for (auto& w : oldComponents) oldLeft += !w.expired();
+    };
+    ASSERT_TRUE(engine.loadSceneNow(c.scene));
+    reactions().clear();
+    EXPECT_EQ(oldLeft, 0) << "parts of the old scene still there when the new one woke";
+    EXPECT_FALSE(held->inScene());
+    ASSERT_EQ(held->children().size(), 2u);
+    EXPECT_EQ(held->child(0)->name(), "A1");
+    EXPECT_EQ(held->child(1)->name(), "A2");
+    EXPECT_FALSE(held->child(0)->inScene());
+    EXPECT_EQ(held->components().size(), 1u);
+    EXPECT_EQ(held->child(0)->components().size(), 2u);
+    EXPECT_EQ(held->child(1)->components().size(), 1u);
+    EXPECT_EQ(held->child(0)->parent(), held.get());
+    EXPECT_EQ(ObjRef(held->child(0)).get(), nullptr);  // ended with its tree
+  }
+}
+
 // A start that spawns: the spawned object wakes at once and starts in the same frame, before
 // any update.
 TEST_F(Lifecycle, ComponentsSpawnedDuringStartStartBeforeTheFirstUpdate) {

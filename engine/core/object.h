@@ -98,25 +98,28 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void attachChild(std::shared_ptr<GameObject> c, size_t index = SIZE_MAX);
   std::shared_ptr<GameObject> detachChild(GameObject* c);
 
-  std::string name_;
-  std::string tag_;
-  int layer_ = 0;
-  bool active_ = true;
-  bool pendingRemoval_ = false;
+  // Laid out without gaps, and what the scene passes (removal, leaving the scene, the copy's
+  // walk) read on every object side by side: a large scene's rebuild is bound by the memory it
+  // touches.
   Engine* engine_ = nullptr;
   GameObject* parent_ = nullptr;
   ObjectChildren children_;
   ObjectComponents components_;
+  bool active_ = true;
+  bool pendingRemoval_ = false;
+  bool definesScene_ = false;  // an object of a loaded scene definition (not a template)
+  // It has been live (its components may have woken). Never set while its parent has not been.
+  bool everLive_ = false;
+  int layer_ = 0;
   Vec3 pos_{};
   float rot_ = 0;
   Vec3 scale_{1, 1, 1};
   // While copying: the copy of this object (references are remapped through it).
   GameObject* copy_ = nullptr;
+  std::string name_;
+  std::string tag_;
   // For a scene definition's object: its copy in the running scene of the current load.
   std::weak_ptr<GameObject> liveCopy_;
-  bool definesScene_ = false;  // an object of a loaded scene definition (not a template)
-  // It has been live (its components may have woken). Never set while its parent has not been.
-  bool everLive_ = false;
 };
 
 template <class T>
