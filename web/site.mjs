@@ -20,6 +20,9 @@ import { fileURLToPath } from "node:url";
 import zlib from "node:zlib";
 
 const program = ["vexlorn.js", "vexlorn.wasm", "vexlorn.data"];
+// The program's second part, where the build split it (web/split-wasm.mjs): fetched after the
+// first frame.
+const secondPart = "vexlorn.deferred.wasm";
 const iconSizes = [192, 512];
 // The part of a hashed name that is the hash: twelve hex digits between the name and the type.
 export const hashedName = /\.[0-9a-f]{12}\.[a-z0-9]+$/;
@@ -68,7 +71,8 @@ function writeIfChanged(file, bytes) {
 export function packSite({ app, page, icons, out, compress = true }) {
   const files = new Map(); // site name -> bytes
   const names = {}; // plain name -> site name
-  for (const name of program) {
+  const parts = existsSync(join(app, secondPart)) ? [...program, secondPart] : program;
+  for (const name of parts) {
     const file = join(app, name);
     if (!existsSync(file)) throw new Error(`${file} is missing: link the program first`);
     const bytes = readFileSync(file);
@@ -90,7 +94,7 @@ export function packSite({ app, page, icons, out, compress = true }) {
   manifest.icons = iconList;
   files.set("manifest.webmanifest", Buffer.from(JSON.stringify(manifest, null, 1) + "\n"));
 
-  const locate = Object.fromEntries(program.filter((n) => n !== "vexlorn.js").map((n) => [n, names[n]]));
+  const locate = Object.fromEntries(parts.filter((n) => n !== "vexlorn.js").map((n) => [n, names[n]]));
   const html = fill(readFileSync(join(page, "index.html"), "utf8"),
     { ...names, files: JSON.stringify(locate) }, "index.html");
   files.set("index.html", Buffer.from(html));
