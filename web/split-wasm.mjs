@@ -9,10 +9,13 @@
 //
 // Which functions run is measured, not listed by hand: the counting program is served and opened
 // in Chromium as a phone, on a fresh start (the first-start questions) and on a start with them
-// answered; each run's count is written out after the first frame and a few seconds of the
-// screen left alone, the two are merged and binaryen's wasm-split keeps in the first part every
-// function either ran. A function that runs only later (a tap, another level) is in the second
-// part; called before that part arrived, it loads it there and then (split.js).
+// answered (each twice); each run's count is written out after the first frame and a few seconds
+// of the screen left alone, and binaryen's wasm-split keeps in the first part every function a
+// run ran, and the functions the page calls (the exports, the handlers of its events). What the
+// page runs while it is being closed is counted too (the page is told it is hidden and about to
+// be left, and then shown again): a closing page cannot load the second part. A function that
+// runs only later (a tap, another level) is in the second part; called before that part arrived,
+// it loads it there and then (split.js).
 //
 // A link without the counting program (VX_WEB_SPLIT off) is passed on whole. So is one where no
 // Chromium can be started (a warning): the game works, its first download is only larger. The
@@ -46,6 +49,93 @@ export function exportsProfile(wasm) {
   return WebAssembly.Module.exports(module).some((e) => e.name === "__write_profile");
 }
 
+// Reads a wasm binary's imports, exports and function table: how many functions it imports, the
+// functions it exports and the function at each table index (as the index among its own
+// functions, which is what wasm-split names a function of a module without names).
+export function moduleFunctions(wasm) {
+  let at = 8;
+  const byte = () => wasm[at++];
+  const leb = () => {
+    let value = 0, shift = 0, b;
+    do {
+      b = byte();
+      value += (b & 0x7f) * 2 ** shift;
+      shift += 7;
+    } while (b & 0x80);
+    return value;
+  };
+  const skipName = () => {
+    const n = leb();
+    at += n;
+  };
+  const limits = () => {
+    const flags = leb();
+    leb();
+    if (flags & 1) leb();
+  };
+  let imported = 0, defined = 0;
+  const exported = [], table = [];
+  while (at < wasm.length) {
+    const id = byte();
+    const size = leb();
+    const end = at + size;
+    if (id === 2) {
+      for (let n = leb(); n > 0; n--) {
+        skipName();
+        skipName();
+        const kind = byte();
+        if (kind === 0) {
+          leb();
+          imported++;
+        } else if (kind === 1) {
+          byte();
+          limits();
+        } else if (kind === 2) limits();
+        else if (kind === 3) at += 2;
+        else if (kind === 4) {
+          byte();
+          leb();
+        } else throw new Error(`an import of unknown kind ${kind}`);
+      }
+    } else if (id === 3) {
+      defined = leb();
+    } else if (id === 7) {
+      for (let n = leb(); n > 0; n--) {
+        skipName();
+        const kind = byte();
+        const index = leb();
+        if (kind === 0 && index >= imported) exported.push(index - imported);
+      }
+    } else if (id === 9) {
+      // The link's one active segment: table[offset + i] = function i of the list.
+      for (let n = leb(); n > 0; n--) {
+        const flags = leb();
+        if (flags !== 0 || byte() !== 0x41) throw new Error(`a table segment of a kind not read`);
+        const offset = leb();
+        if (byte() !== 0x0b) throw new Error("a table segment's offset is not a constant");
+        const count = leb();
+        for (let i = 0; i < count; i++) {
+          const f = leb();
+          table[offset + i] = f >= imported ? f - imported : undefined;
+        }
+      }
+    }
+    at = end;
+  }
+  return { imported, defined, exported, table };
+}
+
+// The functions a count ran: after an 8-byte hash of the module, four bytes a function (in the
+// module's order), not zero for one that ran.
+export function functionsRan(profile, defined) {
+  if (profile.length !== 8 + 4 * defined) {
+    throw new Error(`a count of ${(profile.length - 8) / 4} functions for a program of ${defined}`);
+  }
+  const ran = [];
+  for (let i = 0; i < defined; i++) if (profile.readUInt32LE(8 + 4 * i) !== 0) ran.push(i);
+  return ran;
+}
+
 function hashOf(...buffers) {
   const h = createHash("sha256");
   for (const b of buffers) h.update(createHash("sha256").update(b).digest());
@@ -58,6 +148,26 @@ function copyProgram(app, out, wasm) {
   copyFileSync(wasm, join(out, "vexlorn.wasm"));
 }
 
+// In the page: the events of a phone turned or its keyboard shown (resize), of the page losing
+// and regaining focus, hidden and about to be closed, then shown again.
+function leaveAndComeBack() {
+  window.dispatchEvent(new Event("resize"));
+  window.dispatchEvent(new FocusEvent("blur"));
+  window.dispatchEvent(new FocusEvent("focus"));
+  const visible = (shown) => {
+    Object.defineProperty(document, "visibilityState", { value: shown ? "visible" : "hidden",
+      configurable: true });
+    Object.defineProperty(document, "hidden", { value: !shown, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  };
+  visible(false);
+  window.dispatchEvent(new Event("pagehide"));
+  window.dispatchEvent(new Event("beforeunload", { cancelable: true }));
+  visible(true);
+  delete document.visibilityState;
+  delete document.hidden;
+}
+
 // The counting program's runs: the page served from a quick site, opened in Chromium, the count
 // read out of the program's memory after the first frame and settleMs.
 async function countRuns(app, page, icons, work) {
@@ -67,10 +177,12 @@ async function countRuns(app, page, icons, work) {
   const server = await serve(site);
   const url = `http://127.0.0.1:${server.address().port}/`;
   let browser;
-  const profiles = [];
+  const runs = { profiles: [], handlers: new Set() };
   try {
     browser = await launch();
-    for (const store of [null, answered]) {
+    // Each start twice: what runs can differ a little between runs (timing), and the union of
+    // two is steadier from one build to the next.
+    for (const store of [null, null, answered, answered]) {
       const context = await phone(browser);
       const tab = await context.newPage();
       const errors = [];
@@ -81,25 +193,35 @@ async function countRuns(app, page, icons, work) {
         await openGame(tab, url);
       }
       await sleep(settleMs);
-      const bytes = await tab.evaluate(() => {
+      // What runs while the page is being closed cannot load the second part (a page going away
+      // may not fetch synchronously), and a resize may come before the first frame: the page is
+      // resized, told it is hidden and about to be left, without leaving it, so that the
+      // program's handlers of these run here and are counted.
+      await tab.evaluate(leaveAndComeBack);
+      await sleep(500);
+      const run = await tab.evaluate(() => {
         // __write_profile(address, size) writes the count if it fits and returns its size.
         const write = Module.asm.__write_profile;
         const size = write(0, 0);
         const at = Module._malloc(size);
         if (write(at, size) !== size) throw new Error("the count did not fit");
-        return Array.from(HEAPU8.subarray(at, at + size));
+        // The program's handlers of the page's events (resize, touches, keys, focus, ...), by
+        // their table index: the browser calls them whenever the event comes.
+        const handlers = JSEvents.eventHandlers.map((h) => h.callbackfunc);
+        return { bytes: Array.from(HEAPU8.subarray(at, at + size)), handlers };
       });
       if (errors.length) throw new Error(`the page failed: ${errors.join("; ")}`);
-      const file = join(work, `run-${profiles.length}.prof`);
-      writeFileSync(file, Buffer.from(bytes));
-      profiles.push(file);
+      const file = join(work, `run-${runs.profiles.length}.prof`);
+      writeFileSync(file, Buffer.from(run.bytes));
+      runs.profiles.push(file);
+      for (const h of run.handlers) runs.handlers.add(h);
       await context.close();
     }
   } finally {
     await browser?.close();
     server.close();
   }
-  return profiles;
+  return runs;
 }
 
 export async function splitProgram({ app, page, icons, out, wasmSplit = "wasm-split" }) {
@@ -123,19 +245,32 @@ export async function splitProgram({ app, page, icons, out, wasmSplit = "wasm-sp
   const work = join(out, "..", "split-work");
   rmSync(work, { recursive: true, force: true });
   mkdirSync(work, { recursive: true });
-  let profiles;
+  let runs;
   try {
-    profiles = await countRuns(app, page, icons, work);
+    runs = await countRuns(app, page, icons, work);
   } catch (err) {
     copyProgram(app, out, whole);
     rmSync(second, { force: true });
     rmSync(keyFile, { force: true });
     return { split: false, why: `the page could not be run to count its functions (${err.message})` };
   }
-  const merged = join(work, "merged.prof");
-  execFileSync(wasmSplit, ["--merge-profiles", ...profiles, "-o", merged]);
+  // The first part keeps what any run ran and every function the page may call at any time,
+  // also before the first frame or while it is being closed: the exports (main, the page's hooks,
+  // the runtime's stack and memory helpers) and the handlers of the page's events.
+  const program = readFileSync(whole);
+  const { defined, exported, table } = moduleFunctions(program);
+  const keep = new Set(exported);
+  for (const index of runs.handlers) {
+    if (table[index] === undefined) throw new Error(`no function at table index ${index}`);
+    keep.add(table[index]);
+  }
+  for (const file of runs.profiles) {
+    for (const f of functionsRan(readFileSync(file), defined)) keep.add(f);
+  }
+  const keepFile = join(work, "keep.txt");
+  writeFileSync(keepFile, [...keep].sort((a, b) => a - b).join("\n") + "\n");
   copyProgram(app, out, whole);
-  execFileSync(wasmSplit, [whole, ...features, `--profile=${merged}`,
+  execFileSync(wasmSplit, [whole, ...features, `--keep-funcs=@${keepFile}`,
     "-o1", join(out, "vexlorn.wasm"), "-o2", second]);
   writeFileSync(keyFile, key);
   return { split: true, why: "split by the functions the first frame ran" };

@@ -4,10 +4,13 @@
 // physics, the sound decoder, error paths). Until the second part is in, each of its functions is
 // a placeholder in the program's function table.
 //
-// The second part is fetched and compiled in the background once the first frame is shown
-// (Module.vexlornSecondPart.load(), called by pre.js). A placeholder called before then (a tap in
-// the first moment) loads it at once, synchronously: a pause, logged, but the game goes on.
-// Instantiating the second part fills the table with its functions; it is done once.
+// On a first visit the second part is fetched and compiled in the background once the first
+// frame is shown (Module.vexlornSecondPart.load(), called by pre.js), so it does not share the
+// network with what the first frame needs. On a later visit the service worker has it: it is
+// compiled at once, beside the first part, for a player whose saved level needs it to start. A
+// placeholder called before the second part is in (a tap in the first moment) loads it there and
+// then, synchronously: a pause, logged, but the game goes on. Instantiating the second part fills
+// the table with its functions; it is done once, after the first part is instantiated.
 //
 // A program that was not split (no "vexlorn.deferred.wasm" among the page's files) has nothing to
 // load.
@@ -21,6 +24,7 @@ Module.vexlornSecondPart = (function () {
   var state = split ? "waiting" : "none"; // waiting, fetching, in, failed, none
   var how = null;
   var fetching = null;
+  var compiled = null; // compiled before the first part was instantiated: put in by preRun
 
   function install(module, way) {
     if (state === "in") return;
@@ -28,12 +32,21 @@ Module.vexlornSecondPart = (function () {
     new WebAssembly.Instance(module, { primary: Module["asm"] });
     state = "in";
     how = way;
+    compiled = null;
     if (Module.vexlornPage && Module.vexlornPage.mark) Module.vexlornPage.mark("second-part");
   }
+  function installWhenReady(module, way) {
+    if (Module["asm"]) install(module, way);
+    else compiled = { module: module, way: way };
+  }
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    if (compiled) install(compiled.module, compiled.way);
+  });
 
   // Fetches and compiles the second part without holding up the page; resolves once it is in
   // (or has failed: the first use then tries again, synchronously).
-  function load() {
+  function load(way) {
     if (!split || state === "in") return Promise.resolve(state);
     if (fetching) return fetching;
     state = "fetching";
@@ -46,7 +59,7 @@ Module.vexlornSecondPart = (function () {
         return WebAssembly.compile(bytes);
       })
       .then(function (module) {
-        install(module, "fetched after the first frame");
+        installWhenReady(module, way || "fetched after the first frame");
         return state;
       }, function (err) {
         if (state === "in") return state;
@@ -77,6 +90,10 @@ Module.vexlornSecondPart = (function () {
   // through the table.
   Module.loadSplitModule = function (deferred, imports, index) {
     if (state === "in") return;
+    if (compiled) {
+      install(compiled.module, compiled.way);
+      return;
+    }
     console.warn("vexlorn: function " + index + " of the program's second part was called " +
       "before that part arrived; loading it now");
     try {
@@ -87,8 +104,15 @@ Module.vexlornSecondPart = (function () {
     }
   };
 
+  if (split && typeof navigator !== "undefined" && navigator.serviceWorker &&
+      navigator.serviceWorker.controller) {
+    load("compiled from the offline copy at the start");
+  }
+
   return {
-    load: load,
+    load: function () {
+      return load();
+    },
     // "none" (the program is whole), "waiting", "fetching", "in" or "failed".
     state: function () {
       return state;
