@@ -76,8 +76,17 @@ describe("the program in two parts", { skip: split ? false : "the program was bu
     { name: "not to be had, the game stops and says why", hold: false, plays: false },
   ]) {
     test(`a second part ${c.name}`, async () => {
-      const context = await phone(game.browser);
-      const page = await context.newPage();
+      // Where the first-start question's "yes" is, asked of a page that has both parts (the
+      // page's hooks run functions of the second part too).
+      const yesButton = "Canvas/FirstStart/AgeGate/Card/YesButton";
+      let context = await phone(game.browser);
+      let page = await context.newPage();
+      await openGame(page, game.url);
+      const yes = await page.evaluate((p) => Module.vexlornPage.test.point(p), yesButton);
+      await context.close();
+
+      context = await phone(game.browser);
+      page = await context.newPage();
       let asked = 0;
       const held = [];
       await page.route(secondPart, (route) => {
@@ -100,8 +109,6 @@ describe("the program in two parts", { skip: split ? false : "the program was bu
         assert.deepEqual(page.vxErrors, []);
       } else {
         await until(page, () => Module.vexlornSecondPart.state() === "failed");
-        const yes = await page.evaluate(() =>
-          Module.vexlornPage.test.point("Canvas/FirstStart/AgeGate/Card/YesButton"));
         await fingers.tap(yes.x, yes.y);
         await until(page, () => !document.getElementById("vx-error").hidden);
         assert.match(await page.evaluate(() => document.getElementById("vx-error").textContent),
