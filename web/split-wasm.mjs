@@ -19,7 +19,8 @@
 //
 // A link without the counting program (VX_WEB_SPLIT off) is passed on whole. So is one where no
 // Chromium can be started (a warning): the game works, its first download is only larger. The
-// split is made again only when the program, its script or its data changed (OUT/split.key).
+// split is made again only when the program, its script, its data or the page changed
+// (OUT/split.key).
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import {
@@ -237,7 +238,8 @@ export async function splitProgram({ app, page, icons, out, wasmSplit = "wasm-sp
   }
   if (!existsSync(whole)) throw new Error(`${whole} is missing: the link did not finish`);
   const key = hashOf(readFileSync(whole), readFileSync(join(app, "vexlorn.js")),
-    readFileSync(join(app, "vexlorn.data")), readFileSync(fileURLToPath(import.meta.url)));
+    readFileSync(join(app, "vexlorn.data")), readFileSync(join(page, "index.html")),
+    readFileSync(fileURLToPath(import.meta.url)));
   if (existsSync(keyFile) && readFileSync(keyFile, "utf8") === key && existsSync(second)) {
     return { split: true, why: "up to date" };
   }

@@ -82,7 +82,7 @@ async function startPhases(page) {
     const at = {};
     for (const r of performance.getEntriesByType("resource")) {
       const kind = /\.(js|wasm|data)$/.exec(new URL(r.name).pathname);
-      if (kind) at[`${kind[1]} in`] = r.responseEnd;
+      if (kind) at[`${/\.deferred\./.test(r.name) ? "second part" : kind[1]} in`] = r.responseEnd;
     }
     for (const m of performance.getEntriesByType("mark")) {
       if (m.name.startsWith("vexlorn:")) at[m.name.slice(8)] = m.startTime;
