@@ -244,7 +244,7 @@ export async function splitProgram({ app, page, icons, out, wasmSplit = "wasm-sp
     return { split: true, why: "up to date" };
   }
 
-  const work = join(out, "..", "split-work");
+  const work = join(out, "count"); // the runs' site, counts and the list of kept functions
   rmSync(work, { recursive: true, force: true });
   mkdirSync(work, { recursive: true });
   let runs;
