@@ -232,9 +232,10 @@ export async function splitProgram({ app, page, icons, out, wasmSplit = "wasm-sp
   const keyFile = join(out, "split.key");
   if (!exportsProfile(readFileSync(counting))) {
     copyProgram(app, out, counting);
-    rmSync(second, { force: true });
-    rmSync(keyFile, { force: true });
-    return { split: false, why: "linked whole (VX_WEB_SPLIT off)" };
+    for (const stale of [second, keyFile, join(out, "count")]) {
+      rmSync(stale, { recursive: true, force: true });
+    }
+    return { split: false, chosen: true, why: "linked whole (VX_WEB_SPLIT off)" };
   }
   if (!existsSync(whole)) throw new Error(`${whole} is missing: the link did not finish`);
   const key = hashOf(readFileSync(whole), readFileSync(join(app, "vexlorn.js")),
@@ -287,7 +288,7 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   try {
     const result = await splitProgram({ app, page, icons, out,
       wasmSplit: process.env.VX_WASM_SPLIT || "wasm-split" });
-    if (!result.split) say(`warning: the program stays whole: ${result.why}`);
+    if (!result.split) say(`${result.chosen ? "" : "warning: "}the program stays whole: ${result.why}`);
     else {
       const size = (name) => readFileSync(join(out, name)).length;
       say(`${result.why}: first part ${size("vexlorn.wasm")} bytes, second part ` +
