@@ -18,9 +18,9 @@
 // it loads it there and then (split.js).
 //
 // A link without the counting program (VX_WEB_SPLIT off) is passed on whole. So is one where no
-// Chromium can be started (a warning): the game works, its first download is only larger. The
-// split is made again only when the program, its script, its data or the page changed
-// (OUT/split.key).
+// Chromium can be started (a warning): the game works, its first download is only larger. A page
+// that fails in the counting runs is an error. The split is made again only when the program,
+// its script, its data or the page changed (OUT/split.key).
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import {
@@ -172,7 +172,14 @@ function leaveAndComeBack() {
 // The counting program's runs: the page served from a quick site, opened in Chromium, the count
 // read out of the program's memory after the first frame and settleMs.
 async function countRuns(app, page, icons, work) {
-  const { launch, openGame, phone, serve, sleep } = await import("./tests/browser.mjs");
+  const noBrowser = (err) => Object.assign(new Error(err.message), { noBrowser: true });
+  let tools;
+  try {
+    tools = await import("./tests/browser.mjs");
+  } catch (err) {
+    throw noBrowser(err);
+  }
+  const { launch, openGame, phone, serve, sleep } = tools;
   const site = join(work, "site");
   packSite({ app, page, icons, out: site, compress: false });
   const server = await serve(site);
@@ -180,7 +187,9 @@ async function countRuns(app, page, icons, work) {
   let browser;
   const runs = { profiles: [], handlers: new Set() };
   try {
-    browser = await launch();
+    browser = await launch().catch((err) => {
+      throw noBrowser(err);
+    });
     // Each start twice: what runs can differ a little between runs (timing), and the union of
     // two is steadier from one build to the next.
     for (const store of [null, null, answered, answered]) {
@@ -252,10 +261,12 @@ export async function splitProgram({ app, page, icons, out, wasmSplit = "wasm-sp
   try {
     runs = await countRuns(app, page, icons, work);
   } catch (err) {
+    // Only a machine without the browser leaves the program whole; a page that fails is an error.
+    if (!err.noBrowser) throw err;
     copyProgram(app, out, whole);
     rmSync(second, { force: true });
     rmSync(keyFile, { force: true });
-    return { split: false, why: `the page could not be run to count its functions (${err.message})` };
+    return { split: false, why: `no browser to count the functions in (${err.message})` };
   }
   // The first part keeps what any run ran and every function the page may call at any time,
   // also before the first frame or while it is being closed: the exports (main, the page's hooks,
