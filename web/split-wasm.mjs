@@ -20,7 +20,7 @@
 // A link without the counting program (VX_WEB_SPLIT off) is passed on whole. So is one where no
 // Chromium can be started (a warning): the game works, its first download is only larger. A page
 // that fails in the counting runs is an error. The split is made again only when the program,
-// its script, its data or the page changed (OUT/split.key).
+// its script, its data or the page changed (OUT/split.key; a relink alone changes none of them).
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import {
@@ -247,10 +247,17 @@ export async function splitProgram({ app, page, icons, out, wasmSplit = "wasm-sp
     return { split: false, chosen: true, why: "linked whole (VX_WEB_SPLIT off)" };
   }
   if (!existsSync(whole)) throw new Error(`${whole} is missing: the link did not finish`);
-  const key = hashOf(readFileSync(whole), readFileSync(join(app, "vexlorn.js")),
+  // emscripten's file packager writes a new random package_uuid into the script on every link;
+  // the split does not depend on it.
+  const script = readFileSync(join(app, "vexlorn.js"), "utf8")
+    .replace(/"package_uuid":"[^"]*"/g, '"package_uuid":""');
+  const key = hashOf(readFileSync(whole), Buffer.from(script),
     readFileSync(join(app, "vexlorn.data")), readFileSync(join(page, "index.html")),
     readFileSync(fileURLToPath(import.meta.url)));
   if (existsSync(keyFile) && readFileSync(keyFile, "utf8") === key && existsSync(second)) {
+    for (const name of ["vexlorn.js", "vexlorn.data"]) {
+      copyFileSync(join(app, name), join(out, name));
+    }
     return { split: true, why: "up to date" };
   }
 
