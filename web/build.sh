@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build/web/dist: index.html, the service worker sw.js, the
-# web manifest and icons, vexlorn.js, vexlorn.wasm and vexlorn.data (the packed content, pictures
-# in use, fonts and sounds) under names that carry their content's hash, each with a brotli and a
-# gzip copy beside it.
+# web manifest and icons, vexlorn.js, vexlorn.wasm, vexlorn.data (the packed content, the
+# pictures the first screens draw, fonts), vexlorn-pictures.data and vexlorn-sounds.data (the
+# other pictures and the sounds, fetched after the first frame) under names that carry their
+# content's hash, each with a brotli and a gzip copy beside it.
 #
 #   web/build.sh            build (the libraries and the sounds come from their caches)
 #   web/build.sh --sizes    also print each file's sizes, measure the first frame over a phone's
@@ -66,7 +67,7 @@ cmake --build --preset web -j "$JOBS"
 APP="$ROOT/build/web/app"
 PROGRAM="$ROOT/build/web/program"
 DIST="$ROOT/build/web/dist"
-for f in vexlorn.js vexlorn.wasm vexlorn.data; do
+for f in vexlorn.js vexlorn.wasm vexlorn.data vexlorn-pictures.data vexlorn-sounds.data; do
   [ -s "$APP/$f" ] || { say "error: $APP/$f was not made" && exit 1; }
 done
 # Chromium through playwright-core: the split below runs the page, --sizes measures it.

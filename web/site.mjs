@@ -1,6 +1,7 @@
 // Makes the page a phone can install and play offline, from what the link wrote:
-//   vexlorn.js, vexlorn.wasm, vexlorn.data and the icons get names that carry their content's hash
-//   (vexlorn.3f2a9c01b4de.wasm), so a server may let browsers keep them for a year;
+//   vexlorn.js, vexlorn.wasm, vexlorn.data, vexlorn-pictures.data, vexlorn-sounds.data and the
+//   icons get names that carry their content's hash (vexlorn.3f2a9c01b4de.wasm), so a server may
+//   let browsers keep them for a year;
 //   index.html, manifest.webmanifest and sw.js keep their names (a browser asks for them again on
 //   each visit) and name the hashed files;
 //   sw.js, the service worker, keeps every file of this version in the browser's cache, so after
@@ -19,7 +20,9 @@ import { basename, extname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import zlib from "node:zlib";
 
-const program = ["vexlorn.js", "vexlorn.wasm", "vexlorn.data"];
+// vexlorn-pictures.data and vexlorn-sounds.data are fetched by the page after the first frame.
+const program = ["vexlorn.js", "vexlorn.wasm", "vexlorn.data", "vexlorn-pictures.data",
+  "vexlorn-sounds.data"];
 // The program's second part, where the build split it (web/split-wasm.mjs): fetched after the
 // first frame.
 const secondPart = "vexlorn.deferred.wasm";

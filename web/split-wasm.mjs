@@ -24,7 +24,7 @@
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import {
-  copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync,
+  copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync,
 } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -143,9 +143,18 @@ function hashOf(...buffers) {
   return h.digest("hex");
 }
 
-function copyProgram(app, out, wasm) {
+// The program's script and data files (vexlorn.data, the later packs) are passed on as they are.
+function copyScriptAndData(app, out) {
   mkdirSync(out, { recursive: true });
-  for (const name of ["vexlorn.js", "vexlorn.data"]) copyFileSync(join(app, name), join(out, name));
+  for (const name of readdirSync(app)) {
+    if (name === "vexlorn.js" || name.endsWith(".data")) {
+      copyFileSync(join(app, name), join(out, name));
+    }
+  }
+}
+
+function copyProgram(app, out, wasm) {
+  copyScriptAndData(app, out);
   copyFileSync(wasm, join(out, "vexlorn.wasm"));
 }
 
@@ -195,6 +204,9 @@ async function countRuns(app, page, icons, work) {
     for (const store of [null, null, answered, answered]) {
       const context = await phone(browser);
       const tab = await context.newPage();
+      // The later packs (pictures, sounds; later.js) are held back: they come after the second
+      // part on the page, so what their arrival runs belongs to it.
+      await tab.route(/\/vexlorn-(pictures|sounds)\.[0-9a-f]{12}\.data$/, () => {});
       const errors = [];
       tab.on("pageerror", (err) => errors.push(err.message));
       await openGame(tab, url);
@@ -255,9 +267,7 @@ export async function splitProgram({ app, page, icons, out, wasmSplit = "wasm-sp
     readFileSync(join(app, "vexlorn.data")), readFileSync(join(page, "index.html")),
     readFileSync(fileURLToPath(import.meta.url)));
   if (existsSync(keyFile) && readFileSync(keyFile, "utf8") === key && existsSync(second)) {
-    for (const name of ["vexlorn.js", "vexlorn.data"]) {
-      copyFileSync(join(app, name), join(out, name));
-    }
+    copyScriptAndData(app, out);
     return { split: true, why: "up to date" };
   }
 

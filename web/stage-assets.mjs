@@ -1,10 +1,19 @@
 // Gathers what the web build packs into vexlorn.data, laid out as the program reads it:
-//   content/   the scene files, texts and lists, and of our own art only the pictures in use
-//   twemoji/   the Twemoji pictures in use (SVG: drawn sharp at every size)
-//   sounds/    the game's sounds; long ones as Ogg Vorbis when sox can encode it
+//   content/   the scene files, texts and lists, and of our own art the pictures the first
+//              screens draw
+//   twemoji/   the Twemoji pictures the first screens draw (SVG: drawn sharp at every size)
 //   fonts/     Comfortaa, and DejaVu Sans for letters Comfortaa lacks (cut down where fontTools is)
+// and writes the two packs the page fetches once the first frame is drawn (later.js), into PACKS:
+//   vexlorn-pictures.data  the other pictures in use (content/art/..., twemoji/...)
+//   vexlorn-sounds.data    the game's sounds (sounds/); long ones as Ogg Vorbis when sox can
+//                          encode it
 //
-//   node web/stage-assets.mjs ROOT STAGE SOUNDS
+//   node web/stage-assets.mjs ROOT STAGE SOUNDS PACKS
+//
+// The first screens are the first-start questions over level 0, the level map and level 0: the
+// pictures that the main scene file, level 0's file or a script outside levels/ names. A pack is
+// one file: a 4-byte little-endian length, that many bytes of JSON listing the files
+// ([["/sounds/tap.wav", size], ...]), then the files' bytes one after another in that order.
 //
 // A picture is in use when a content file (outside the two lists) or a game script names it;
 // the others stay out of the download. Files are written only when they change, and
@@ -18,9 +27,9 @@ import { dirname, join, relative } from "node:path";
 
 import { compactJson } from "./json-compact.mjs";
 
-const [root, stage, soundsDir] = process.argv.slice(2);
-if (!root || !stage || !soundsDir) {
-  console.error("usage: node web/stage-assets.mjs ROOT STAGE SOUNDS");
+const [root, stage, soundsDir, packs] = process.argv.slice(2);
+if (!root || !stage || !soundsDir || !packs) {
+  console.error("usage: node web/stage-assets.mjs ROOT STAGE SOUNDS PACKS");
   process.exit(2);
 }
 const content = join(root, "content");
@@ -47,6 +56,11 @@ function walk(dir) {
 }
 
 const wanted = new Map(); // staged path -> Buffer
+// The packs fetched after the first frame: path in the program's folders -> Buffer.
+const laterPictures = new Map();
+const laterSounds = new Map();
+// The content files of the first screens (beside the scripts outside levels/).
+const firstScreens = ["scene/main.json", "levels/0.json"];
 
 function put(path, bytes) {
   wanted.set(path, bytes);
@@ -57,12 +71,16 @@ function put(path, bytes) {
 const pictures = JSON.parse(readFileSync(join(content, "pictures.json"), "utf8"));
 const sounds = JSON.parse(readFileSync(join(content, "sounds.json"), "utf8"));
 
-// Every string a content file or a script holds: picture names are among them.
+// Every string a content file or a script holds: picture names are among them; `early`, those
+// of the first screens.
 const named = new Set();
-function collectStrings(value) {
-  if (typeof value === "string") named.add(value);
-  else if (Array.isArray(value)) value.forEach(collectStrings);
-  else if (value && typeof value === "object") Object.values(value).forEach(collectStrings);
+const early = new Set();
+function collectStrings(value, into) {
+  if (typeof value === "string") {
+    named.add(value);
+    into?.add(value);
+  } else if (Array.isArray(value)) value.forEach((v) => collectStrings(v, into));
+  else if (value && typeof value === "object") Object.values(value).forEach((v) => collectStrings(v, into));
 }
 for (const file of walk(content)) {
   const rel = relative(content, file);
@@ -74,7 +92,7 @@ for (const file of walk(content)) {
     const text = bytes.toString("utf8");
     try {
       const doc = JSON.parse(text);
-      if (rel !== "pictures.json") collectStrings(doc);
+      if (rel !== "pictures.json") collectStrings(doc, firstScreens.includes(rel) ? early : null);
     } catch (err) {
       fail(`${rel} is not JSON: ${err.message}`);
     }
@@ -87,7 +105,10 @@ for (const file of walk(content)) {
 for (const dir of scriptDirs) {
   for (const file of walk(join(root, dir))) {
     if (!/\.(cpp|h)$/.test(file)) continue;
-    for (const m of readFileSync(file, "utf8").matchAll(/"([^"\\]*)"/g)) named.add(m[1]);
+    for (const m of readFileSync(file, "utf8").matchAll(/"([^"\\]*)"/g)) {
+      named.add(m[1]);
+      if (dir !== "levels") early.add(m[1]);
+    }
   }
 }
 
@@ -103,6 +124,13 @@ function twemojiFile(code) {
 }
 
 const left = [];
+// Staged path -> {bytes, early}: a file is early when any picture of the first screens is drawn
+// from it.
+const pictureFiles = new Map();
+function putPicture(path, bytes, first) {
+  const was = pictureFiles.get(path);
+  pictureFiles.set(path, { bytes, early: first || Boolean(was?.early) });
+}
 for (const [name, entry] of Object.entries(pictures)) {
   if (!named.has(name)) {
     left.push(name);
@@ -113,13 +141,17 @@ for (const [name, entry] of Object.entries(pictures)) {
   if (source.includes("/") || source.includes(".")) {
     const file = join(content, source);
     if (!existsSync(file)) fail(`pictures.json: "${name}": no file content/${source}`);
-    put(join("content", source), readFileSync(file));
+    putPicture(join("content", source), readFileSync(file), early.has(name));
   } else {
     if (!existsSync(twemoji)) fail("node_modules/@twemoji/svg is missing: run scripts/setup.sh");
     const file = twemojiFile(source);
     if (!file) fail(`pictures.json: "${name}": no Twemoji picture ${source}.svg`);
-    put(join("twemoji", file.split("/").pop()), readFileSync(file));
+    putPicture(join("twemoji", file.split("/").pop()), readFileSync(file), early.has(name));
   }
+}
+for (const [path, { bytes, early: first }] of pictureFiles) {
+  if (first) put(path, bytes);
+  else laterPictures.set(`/${path}`, bytes);
 }
 
 // --- sounds ----------------------------------------------------------------------------------
@@ -151,7 +183,7 @@ for (const [name, file] of Object.entries(sounds)) {
     bytes = readFileSync(encoded);
   }
   packedSounds[name] = out;
-  put(join("sounds", out), bytes);
+  laterSounds.set(`/sounds/${out}`, bytes);
 }
 put(join("content", "sounds.json"), Buffer.from(JSON.stringify(packedSounds)));
 
@@ -222,8 +254,24 @@ const manifestFile = `${stage}.manifest`;
 if (!existsSync(manifestFile) || readFileSync(manifestFile, "utf8") !== manifest) {
   writeFileSync(manifestFile, manifest);
 }
+function writePack(name, files) {
+  const sorted = [...files.entries()].sort(([a], [b]) => a.localeCompare(b));
+  const index = Buffer.from(JSON.stringify(sorted.map(([path, bytes]) => [path, bytes.length])));
+  const head = Buffer.alloc(4);
+  head.writeUInt32LE(index.length);
+  const pack = Buffer.concat([head, index, ...sorted.map(([, bytes]) => bytes)]);
+  const file = join(packs, name);
+  if (!existsSync(file) || !readFileSync(file).equals(pack)) {
+    mkdirSync(packs, { recursive: true });
+    writeFileSync(file, pack);
+  }
+  return `${name} ${files.size} files, ${(pack.length / 1024).toFixed(0)} KB`;
+}
+const packed = [writePack("vexlorn-pictures.data", laterPictures),
+  writePack("vexlorn-sounds.data", laterSounds)];
 const used = Object.keys(pictures).length - left.length;
 console.log(`stage-assets: ${wanted.size} files, ${(total / 1024).toFixed(0)} KB; ` +
+  `${packed.join(", ")}; ` +
   `${used} of ${Object.keys(pictures).length} pictures in use` +
   (left.length ? ` (left out: ${left.join(", ")})` : "") +
   (ogg ? "" : "; sox cannot encode Ogg Vorbis, sounds stay WAV") +

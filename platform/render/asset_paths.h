@@ -15,6 +15,10 @@ struct AssetPaths {
   // Font files in order of preference: the first that opens draws the text, the others stand
   // in for letters it lacks.
   std::vector<std::string> fonts;
+  // The pictures' files may come after the start (the browser build fetches most of them after
+  // the first frame): until PictureCatalog::picturesArrived, a picture whose file is not there
+  // waits (drawn as nothing, said nothing of) instead of being missing.
+  bool picturesLater = false;
 };
 
 // Fills in what `given` leaves empty: the content folder ("content" in the working folder or

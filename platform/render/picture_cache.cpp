@@ -103,8 +103,11 @@ int PictureCache::sizeStep(float pixels) {
 PictureTexture PictureCache::get(const std::string& name, float pixels, const std::string& object) {
   const PictureEntry& entry = catalog_.find(name);
   if (entry.file.empty()) {
-    catalog_.reportMissing(name, object);
-    return {};
+    // A picture still to come is not remembered: each draw looks again until it is there.
+    PictureTexture none;
+    none.waiting = entry.waiting;
+    if (!entry.waiting) catalog_.reportMissing(name, object);
+    return none;
   }
   // Bitmaps have one size; SVGs one per step.
   int step = isSvg(entry.file) ? sizeStep(pixels) : 0;

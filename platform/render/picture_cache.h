@@ -26,6 +26,7 @@ struct PictureTexture {
   int w = 0, h = 0;                // texture pixels
   float border = 0;                // nine-part corners as a share of the picture (0: none)
   bool opaque = false;             // no pixel lets the background through
+  bool waiting = false;            // its file is still to come: nothing to draw yet
 };
 
 // Draws a picture over a rectangle in nine parts: the corners keep the picture's shape (at the

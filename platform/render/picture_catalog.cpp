@@ -63,6 +63,7 @@ std::string PictureCatalog::twemojiFile(const std::string& dir, const std::strin
 }
 
 void PictureCatalog::load() {
+  const bool later = paths_.picturesLater && arrivals_ == 0;
   fs::path list = fs::path(paths_.content) / "pictures.json";
   std::string text;
   nlohmann::json j;
@@ -99,11 +100,15 @@ void PictureCatalog::load() {
       fs::path p = fs::path(paths_.content) / source;
       if (isFile(p))
         e.file = p.string();
+      else if (later)
+        e.waiting = true;
       else
         e.problem = "no file " + p.string();
     } else {
       e.file = twemojiFile(paths_.twemoji, source);
-      if (e.file.empty())
+      if (e.file.empty() && later)
+        e.waiting = true;
+      else if (e.file.empty())
         e.problem = paths_.twemoji.empty()
                         ? "the Twemoji pictures (node_modules/@twemoji/svg) are not installed: "
                           "run scripts/setup.sh"
@@ -121,6 +126,13 @@ const PictureEntry& PictureCatalog::find(const std::string& name) {
   return entries_.emplace(name, e).first->second;
 }
 
+void PictureCatalog::picturesArrived() {
+  ++arrivals_;
+  entries_.clear();
+  listProblem_.clear();
+  load();
+}
+
 bool PictureCatalog::reportMissing(const std::string& name, const std::string& objectPath) {
   if (!reported_.insert(name).second) return false;
   const PictureEntry& e = find(name);
@@ -133,7 +145,8 @@ void PictureCatalog::checkScene(const Engine& engine) {
   PictureFields visitor;
   std::string path;
   visitor.found = [&](const std::string& name) {
-    if (find(name).file.empty()) reportMissing(name, path);
+    const PictureEntry& e = find(name);
+    if (e.file.empty() && !e.waiting) reportMissing(name, path);
   };
   engine.forEachObject([&](GameObject& o) {
     path.clear();

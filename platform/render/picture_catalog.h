@@ -19,9 +19,10 @@ namespace vx {
 class Engine;
 
 struct PictureEntry {
-  std::string file;     // the file to load; empty when the picture cannot be found
-  std::string problem;  // why it cannot (for the log)
-  float border = 0;     // nine-part drawing: corner size as a share of the picture, 0: stretch
+  std::string file;      // the file to load; empty when the picture cannot be found
+  std::string problem;   // why it cannot (for the log)
+  bool waiting = false;  // its file is still to come (AssetPaths::picturesLater)
+  float border = 0;      // nine-part drawing: corner size as a share of the picture, 0: stretch
 };
 
 class PictureCatalog {
@@ -30,6 +31,12 @@ class PictureCatalog {
 
   // The entry of a picture name (an entry with a problem for an unknown name).
   const PictureEntry& find(const std::string& name);
+
+  // The pictures that were to come are in, or will not come: each picture is looked for again,
+  // and one still not there is missing from now on.
+  void picturesArrived();
+  // How many times the pictures arrived (a drawn frame's hash holds it).
+  int arrivals() const { return arrivals_; }
 
   // Logs one error for a picture that cannot be drawn, naming the object that shows it; later
   // calls for the same picture say nothing. True when this call logged.
@@ -47,6 +54,7 @@ class PictureCatalog {
   std::map<std::string, PictureEntry> entries_;
   std::set<std::string> reported_;
   std::string listProblem_;
+  int arrivals_ = 0;
 };
 
 }  // namespace vx

@@ -47,8 +47,12 @@ void writeFile(const fs::path& p, const std::string& text) {
 struct Art {
   fs::path dir;
   AssetPaths paths;
-  Art() {
-    dir = fs::temp_directory_path() / ("vx-render-test-" + std::to_string(::getpid()));
+  // picturesLater: the paths say pictures may come later; lateFiles: those files are there now.
+  explicit Art(bool picturesLater = false, bool lateFiles = false) {
+    // Each its own folder: a test may hold two at once.
+    static int made = 0;
+    dir = fs::temp_directory_path() /
+          ("vx-render-test-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
     fs::remove_all(dir);
     const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)";
     writeFile(dir / "content/art/white.svg",
@@ -67,10 +71,22 @@ struct Art {
       "white": "art/white.svg", "halves": "art/halves.svg",
       "round": {"file": "art/round.svg", "border": 0.25}, "roundStretched": "art/round.svg",
       "pill": {"file": "art/round.svg", "border": 0.5},
-      "heart": "2764-fe0f", "polar": "1f43b-200d-2744-fe0f", "ghost": "art/ghost.svg"})");
+      "heart": "2764-fe0f", "polar": "1f43b-200d-2744-fe0f", "ghost": "art/ghost.svg",
+      "late": "art/late.svg", "lateEmoji": "1f34e"})");
     paths.content = (dir / "content").string();
     paths.twemoji = (dir / "twemoji").string();
     paths.fonts = findAssetPaths({}, nullptr).fonts;
+    paths.picturesLater = picturesLater;
+    if (lateFiles) addLateFiles();
+  }
+  // The files of "late" (halves) and "lateEmoji" (green), which come after the start.
+  void addLateFiles() const {
+    const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)";
+    writeFile(dir / "content/art/late.svg",
+              std::string(svg) + R"(<rect width="50" height="100" fill="#ff0000"/>)" +
+                  R"(<rect x="50" width="50" height="100" fill="#0000ff"/></svg>)");
+    writeFile(dir / "twemoji/1f34e.svg",
+              std::string(svg) + R"(<rect width="100" height="100" fill="#00ff00"/></svg>)");
   }
   ~Art() { fs::remove_all(dir); }
 };
@@ -87,7 +103,8 @@ struct Stage {
   OffscreenScreen screen{W, H, art.paths};
   SDL_Surface* shot = nullptr;
 
-  Stage() {
+  explicit Stage(bool picturesLater = false, bool lateFiles = false)
+      : art(picturesLater, lateFiles) {
     device.size = {W, H};
     e.setDevice(&device);
     GameObject* cam = e.createObject("Main Camera");
@@ -279,6 +296,40 @@ TEST(PictureNames, TwemojiFilesAreFoundWithAndWithoutTheVariationSelector) {
   EXPECT_EQ(fs::path(catalog.find("heart").file).filename(), "2764.svg");
   EXPECT_FALSE(catalog.find("ghost").problem.empty());
   EXPECT_FALSE(catalog.find("notListed").problem.empty());
+}
+
+// The browser build's pictures come after the first frame. Until they are in, a picture whose
+// file is not there yet draws nothing (not the magenta stand-in) and is not reported; then it is
+// drawn as it would have been from the start, and one that never came is missing.
+TEST(LatePictures, APictureStillToComeIsDrawnOnceItIsInAsIfItHadBeenThere) {
+  auto setUp = [](Stage& s) {
+    s.sprite("Sign", "late", {32, 32});
+    s.image(s.box("Emoji", 120, 20, 60, 60), "lateEmoji");
+    s.image(s.box("NoFile", 10, 20, 60, 60), "ghost");
+  };
+  Stage late(true);
+  setUp(late);
+  late.draw();
+  for (auto [x, y] : {std::pair{90, 200}, {110, 200}, {150, 50}, {40, 50}})
+    EXPECT_TRUE(near(late.at(x, y), kBlack)) << x << "," << y;
+  EXPECT_EQ(errorsContaining("cannot be drawn"), 0);
+  // The files are written; the pictures wait until the page says they are in.
+  late.art.addLateFiles();
+  late.draw();
+  EXPECT_TRUE(near(late.at(110, 200), kBlack));
+  late.screen.scene().picturesArrived();
+  late.draw();
+  EXPECT_EQ(errorsContaining("art/ghost.svg"), 1);
+  EXPECT_EQ(errorsContaining("late.svg"), 0);
+
+  Stage there(false, true);
+  setUp(there);
+  there.draw();
+  for (auto [x, y] : {std::pair{90, 200}, {110, 200}, {150, 50}, {40, 50}, {5, 5}})
+    EXPECT_TRUE(near(late.at(x, y), there.at(x, y), 0)) << x << "," << y;
+  EXPECT_TRUE(near(late.at(90, 200), kRed));
+  EXPECT_TRUE(near(late.at(150, 50), {0, 255, 0}));
+  EXPECT_TRUE(near(late.at(40, 50), kMagenta));
 }
 
 TEST(PictureNames, SizeStepsAreHalfOctavesAtLeastAsBigAsTheDraw) {

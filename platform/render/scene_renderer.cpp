@@ -96,8 +96,14 @@ void SceneRenderer::draw(const Engine& engine) {
   texts_.endFrame();
 }
 
+void SceneRenderer::picturesArrived() {
+  catalog_.picturesArrived();
+  sceneChecked_ = false;
+}
+
 void SceneRenderer::pass(const Engine& engine) {
   hash_ = 14695981039346656037ull;
+  mixValue(catalog_.arrivals());
   const Camera* cam = engine.mainCamera();
   Color bg = cam ? cam->background : Color{0, 0, 0, 1};
   Vec2 screen = engine.screenSize();
@@ -176,6 +182,7 @@ void SceneRenderer::drawSprite(const Engine&, SpriteRenderer& s, float upp, Vec2
       centre.y - lu - lv > screen.y)
     return;
   PictureTexture p = pictures_.get(s.picture.name, std::max(lu, lv), s.gameObject().path());
+  if (p.waiting) return;
   Color col = s.color;
   float det = u.x * v.y - u.y * v.x;
   bool square = std::fabs(u.x * v.x + u.y * v.y) < 1e-3f * lu * lv;
@@ -308,6 +315,7 @@ void SceneRenderer::drawImage(Image& image, GameObject& o, const Rect& r, const 
   bool tinted = false;
   p = pictures_.getExact(img->picture.name, static_cast<int>(dst.w), static_cast<int>(dst.h), tint,
                          o.path(), tinted);
+  if (p.waiting) return;
   if (!p.texture) {
     placeholder(r);
     return;

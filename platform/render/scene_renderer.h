@@ -45,6 +45,9 @@ class SceneRenderer {
   void setShake(Vec2 offset) { shake_ = offset; }
 
   PictureCatalog& catalog() { return catalog_; }
+  // The pictures that were to come are in (AssetPaths::picturesLater): they are drawn from the
+  // next frame, and the scene is checked again for pictures that are missing.
+  void picturesArrived();
   PictureCache& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }
   SDL_Renderer* renderer() const { return renderer_; }

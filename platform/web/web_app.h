@@ -18,6 +18,7 @@ struct SDL_Renderer;
 
 namespace vx {
 
+class DeferredAudio;
 class MixerAudio;
 class SceneRenderer;
 
@@ -51,6 +52,14 @@ class WebApp {
   // Device pixels per CSS pixel of the canvas.
   float pixelRatio() const { return pixelRatio_; }
   bool running() const { return host_ && host_->running(); }
+  // The pictures that were to come are in their folders (or will not come): they are drawn
+  // from the next frame.
+  void picturesArrived();
+  // The sounds are in their folder (the page fetched them after the first frame): the sound
+  // output opens and the music starts.
+  void soundsArrived();
+  // Whether a looping clip (the music) plays on the opened output.
+  bool loopPlaying();
 
  private:
   WebApp() = default;
@@ -60,9 +69,12 @@ class WebApp {
 
   WebDevice device_;
   WebServices services_;
-  // The browser's sound through SDL2_mixer, or voices tracked in silence when it cannot open.
+  // Silent until the sounds arrive, then the browser's sound through SDL2_mixer (or voices
+  // tracked in silence when it cannot open).
   std::unique_ptr<AudioOut> audio_;
+  DeferredAudio* sound_ = nullptr;
   MixerAudio* mixer_ = nullptr;
+  bool paused_ = false;
   std::unique_ptr<GameHost> host_;
   std::unique_ptr<SdlInput> input_;
   SDL_Window* window_ = nullptr;

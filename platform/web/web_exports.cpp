@@ -249,6 +249,23 @@ EMSCRIPTEN_KEEPALIVE const char* vx_web_frame_stats() {
   return give(WebApp::instance().stats().json());
 }
 
+// The page has written the later pictures into their folders (or they will not come).
+EMSCRIPTEN_KEEPALIVE void vx_web_pictures_arrived() {
+  WebApp::instance().picturesArrived();
+}
+
+// The page has written the sounds into their folder.
+EMSCRIPTEN_KEEPALIVE void vx_web_sounds_arrived() {
+  WebApp::instance().soundsArrived();
+}
+
+// {"loop": true while a looping clip such as the music plays on the opened sound output}.
+EMSCRIPTEN_KEEPALIVE const char* vx_web_sound() {
+  nlohmann::json j;
+  j["loop"] = WebApp::instance().loopPlaying();
+  return give(j.dump());
+}
+
 EMSCRIPTEN_KEEPALIVE void vx_web_reset_frame_stats() {
   WebApp::instance().stats().reset();
 }

@@ -16,12 +16,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
-// The shared SDL2_mixer output; a tree without it yet builds a page with silent, tracked voices.
-#if __has_include("platform/audio/mixer_audio.h")
+#include "platform/audio/deferred_audio.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/audio/sound_catalog.h"
-#define VX_WEB_MIXER 1
-#endif
 #include "platform/headless/headless_audio.h"
 #include "platform/host/game_host.h"
 #include "platform/host/sdl_input.h"
@@ -44,6 +41,11 @@ AssetPaths packedPaths() {
   p.twemoji = "/twemoji";
   p.sounds = "/sounds";
   p.fonts = {"/fonts/Comfortaa-Bold.ttf", "/fonts/DejaVuSans-Bold.ttf"};
+  // The pictures the first screens do not draw come after the first frame (the page's later.js),
+  // unless the page read them before the start (a repeat visit).
+  p.picturesLater = EM_ASM_INT({
+                      return Module.vexlornLater && Module.vexlornLater.pictures.state == "in";
+                    }) == 0;
   return p;
 }
 
@@ -92,24 +94,12 @@ bool WebApp::open() {
 
   AssetPaths paths = packedPaths();
   setAssetPaths(paths);
-  // The shared sound output looks for a sound device first; the browser always has its Web
-  // Audio, which SDL reaches through this driver.
-  setenv("SDL_AUDIODRIVER", "emscripten", 1);
-#ifdef VX_WEB_MIXER
-  std::unique_ptr<MixerAudio> mixer = MixerAudio::open(SoundCatalog::shared());
-  mixer_ = mixer.get();
-  audio_ = std::move(mixer);
-#endif
-#ifdef VX_WEB_MIXER
-  const char* sound = audio_ ? "mixer" : "unavailable";
-#else
-  const char* sound = "not built";
-#endif
-  if (!audio_) {
-    std::fprintf(stderr, "vexlorn: no sound (%s): %s\n", sound, SDL_GetError());
-    audio_ = std::make_unique<HeadlessAudio>();
-  }
-  EM_ASM({ Module.vexlornPage.sound = UTF8ToString($0); }, sound);
+  // The sounds come after the first frame (the page's later.js fetches their pack); the game
+  // plays silently until then and the output opens once they are in (soundsArrived).
+  auto sound = std::make_unique<DeferredAudio>();
+  sound_ = sound.get();
+  audio_ = std::move(sound);
+  EM_ASM({ Module.vexlornPage.sound = "later"; });
   mark("sound");
   host_ = std::make_unique<GameHost>(device_, *audio_, services_.services());
   ContentIssues issues;
@@ -186,12 +176,36 @@ void WebApp::readEvents(double nowSeconds) {
   }
 }
 
+void WebApp::picturesArrived() {
+  if (scene_) scene_->picturesArrived();
+}
+
+void WebApp::soundsArrived() {
+  if (sound_->attached()) return;
+  // The shared sound output looks for a sound device first; the browser always has its Web
+  // Audio, which SDL reaches through this driver.
+  setenv("SDL_AUDIODRIVER", "emscripten", 1);
+  std::unique_ptr<MixerAudio> mixer = MixerAudio::open(SoundCatalog::shared());
+  const char* state = mixer ? "mixer" : "unavailable";
+  if (mixer) {
+    mixer_ = mixer.get();
+    sound_->attach(std::move(mixer));
+    // The tab went to the background before the sounds came: the music waits for it too.
+    if (paused_) mixer_->pauseAll(true);
+  } else {
+    std::fprintf(stderr, "vexlorn: no sound (%s): %s\n", state, SDL_GetError());
+    sound_->attach(std::make_unique<HeadlessAudio>());
+  }
+  EM_ASM({ Module.vexlornPage.sound = UTF8ToString($0); }, state);
+}
+
+bool WebApp::loopPlaying() {
+  return sound_ && sound_->loopPlaying();
+}
+
 void WebApp::pauseSound(bool paused) {
-#ifdef VX_WEB_MIXER
+  paused_ = paused;
   if (mixer_) mixer_->pauseAll(paused);
-#else
-  (void)paused;
-#endif
 }
 
 void WebApp::frame() {

@@ -81,8 +81,11 @@ async function startPhases(page) {
   return page.evaluate(() => {
     const at = {};
     for (const r of performance.getEntriesByType("resource")) {
-      const kind = /\.(js|wasm|data)$/.exec(new URL(r.name).pathname);
-      if (kind) at[`${/\.deferred\./.test(r.name) ? "second part" : kind[1]} in`] = r.responseEnd;
+      const path = new URL(r.name).pathname;
+      const kind = /\.(js|wasm|data)$/.exec(path);
+      const pack = /\/vexlorn-(pictures|sounds)\./.exec(path);
+      const part = /\/vexlorn\.deferred\./.test(path) ? "second part" : kind?.[1];
+      if (kind) at[`${pack ? pack[1] : part} in`] = r.responseEnd;
     }
     for (const m of performance.getEntriesByType("mark")) {
       if (m.name.startsWith("vexlorn:")) at[m.name.slice(8)] = m.startTime;
@@ -130,6 +133,9 @@ try {
       await emulatePhone(browser, page, origin);
       await openGame(page, url);
       first.push(await firstFrame(page));
+      // The packs fetched after the first frame have come (their arrivals are phases too).
+      await page.waitForFunction(() => typeof Module.vexlornPage.test.sounds !== "function" ||
+        ["in", "failed"].includes(Module.vexlornPage.test.sounds().pack), null, { timeout: 60000 });
       firstPhases.push(await startPhases(page));
       if (kind === "answered") {
         await passFirstStart(page, await Fingers.of(page));

@@ -78,7 +78,7 @@ async function levelObject(t, page, level, type) {
 }
 
 describe("the game in a phone's browser", () => {
-  test("the page loads full screen at the device pixel ratio and draws the first level", async (t) => {
+  test("the page loads full screen at the device pixel ratio and draws the first level", async () => {
     const { context, page } = await freshGame();
     const canvas = await page.evaluate(() => {
       const c = document.getElementById("canvas");
@@ -99,13 +99,11 @@ describe("the game in a phone's browser", () => {
     assert.ok(!page.vxLog.some((line) => line.includes("streaming compilation failed")));
     // The first screen is the newest open level, level 0.
     assert.equal((await point(page, "Levels/0")).live, true);
-    // The sound output opened the browser's audio (it starts playing with the first tap).
-    const sound = await page.evaluate(() => Module.vexlornPage.test.sound());
-    if (sound === "not built") t.diagnostic("this tree has no shared sound output yet: silent");
-    else assert.equal(sound, "mixer");
-    if (sound === "mixer") {
-      assert.equal(await page.evaluate(() => Boolean(Module.SDL2?.audioContext)), true);
-    }
+    // Once the sounds are in (after the first frame), the sound output opened the browser's
+    // audio (it starts playing with the first tap).
+    await until(page, () => Module.vexlornPage.test.sound() !== "later");
+    assert.equal(await page.evaluate(() => Module.vexlornPage.test.sound()), "mixer");
+    assert.equal(await page.evaluate(() => Boolean(Module.SDL2?.audioContext)), true);
     await sleep(500);
     await page.screenshot({ path: join(shots, "level-0.png") });
     noErrors(page);

@@ -143,6 +143,10 @@ describe("the game as an installed app", () => {
 
       await offline(context, server);
       await openGame(page, server.url);
+      // The sounds too come from the offline copy: the music plays.
+      await until(page, () => ["in", "failed"].includes(Module.vexlornPage.test.sounds().pack));
+      assert.deepEqual(await page.evaluate(() => Module.vexlornPage.test.sounds()),
+        { loop: true, output: "mixer", pack: "in", error: null });
       const answer = await page.evaluate(() => Module.vexlornPage.test.withComponent("Lot"));
       assert.ok(answer.length && answer[0].path.startsWith("Levels/0/"), JSON.stringify(answer));
       const p = await point(page, answer[0].path);

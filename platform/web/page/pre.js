@@ -403,8 +403,7 @@ Module.vexlornPage = (function () {
     vexlornMark("first-frame");
     var loading = element("vx-loading");
     if (loading) loading.hidden = true;
-    if (Module.vexlornSecondPart) Module.vexlornSecondPart.load(); // split.js
-    registerOfflineCopy();
+    (Module.vexlornAfterFirstFrame || function (then) { then(); })(registerOfflineCopy);
   }
 
   // --- the offline copy ---------------------------------------------------------------------------

@@ -5,8 +5,9 @@
 // a placeholder in the program's function table.
 //
 // On a first visit the second part is fetched and compiled in the background once the first
-// frame is shown (Module.vexlornSecondPart.load(), called by pre.js), so it does not share the
-// network with what the first frame needs. On a later visit the service worker has it: it is
+// frame is shown, so it does not share the network with what the first frame needs; it comes
+// before the later packs (later.js: pictures, sounds), whose arrival runs code of it and which a
+// tap needs less. On a later visit the service worker has it: it is
 // compiled at once, beside the first part, for a player whose saved level needs it to start. A
 // placeholder called before the second part is in (a tap in the first moment) loads it there and
 // then, synchronously: a pause, logged, but the game goes on. Instantiating the second part fills
@@ -108,6 +109,17 @@ Module.vexlornSecondPart = (function () {
       navigator.serviceWorker.controller) {
     load("compiled from the offline copy at the start");
   }
+
+  // The page's step after the first frame (pre.js calls it; later.js, before this script, set it
+  // to fetch the later packs): the second part first, then that step.
+  var afterFirstFrame = Module.vexlornAfterFirstFrame || function (then) {
+    then();
+  };
+  Module.vexlornAfterFirstFrame = function (then) {
+    load().then(function () {
+      afterFirstFrame(then);
+    });
+  };
 
   return {
     load: function () {

@@ -1,0 +1,163 @@
+// What the first frame does not need comes after it: the pictures the first screens do not draw
+// and the sounds, in two packs. The first frame is drawn without them; then the pictures arrive
+// and are drawn as they would have been from the start, the sounds arrive, the sound output
+// opens and the music plays. A pack that cannot be had leaves the game playing.
+//
+//   node --test web/tests/      (after web/build.sh)
+import assert from "node:assert/strict";
+import { writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { describe, test } from "node:test";
+
+import {
+  frames, openGame, openWithStore, phone, point, servedGame, shots, until,
+} from "./browser.mjs";
+
+const game = servedGame();
+const pack = (kind) => new RegExp(`/vexlorn-${kind}\\.[0-9a-f]{12}\\.data$`);
+const sounds = (page) => page.evaluate(() => Module.vexlornPage.test.sounds());
+const pictures = (page) => page.evaluate(() => Module.vexlornPage.test.pictures());
+
+// Holds the page's requests for the pack until release() is called.
+async function holdBack(page, kind) {
+  let release;
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
+  await page.route(pack(kind), async (route) => {
+    await held;
+    await route.continue();
+  });
+  return release;
+}
+
+// The share of pixels two PNG screenshots differ in (by more than a rounding in any channel).
+async function difference(page, a, b) {
+  return page.evaluate(async ([x, y]) => {
+    const pixels = async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const g = canvas.getContext("2d");
+      g.drawImage(bitmap, 0, 0);
+      return g.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    };
+    const [p, q] = [await pixels(x), await pixels(y)];
+    let differ = 0;
+    for (let i = 0; i < p.length; i += 4) {
+      if (Math.abs(p[i] - q[i]) > 8 || Math.abs(p[i + 1] - q[i + 1]) > 8 ||
+          Math.abs(p[i + 2] - q[i + 2]) > 8) differ++;
+    }
+    return differ / (p.length / 4);
+  }, [a.toString("base64"), b.toString("base64")]);
+}
+
+describe("what the first frame does not need comes after it", () => {
+  test("the first frame is drawn while the packs are held back; then they come and play",
+    async () => {
+      const context = await phone(game.browser);
+      const page = await context.newPage();
+      const releasePictures = await holdBack(page, "pictures");
+      const releaseSounds = await holdBack(page, "sounds");
+      await openGame(page, game.url);
+      assert.equal((await point(page, "Levels/0")).live, true);
+      // Silent until the sounds are in: the output is not open and the music waits.
+      assert.deepEqual(await pictures(page), { pack: "loading", error: null });
+      assert.deepEqual(await sounds(page),
+        { loop: false, output: "later", pack: "waiting", error: null });
+
+      releasePictures();
+      releaseSounds();
+      await until(page, () => Module.vexlornPage.test.sounds().output !== "later");
+      assert.deepEqual(await pictures(page), { pack: "in", error: null });
+      assert.deepEqual(await sounds(page), { loop: true, output: "mixer", pack: "in", error: null });
+      assert.equal(await page.evaluate(() => Boolean(Module.SDL2?.audioContext)), true);
+      // Both were asked for only after the first frame, the pictures first.
+      const times = await page.evaluate(() => {
+        const mark = (name) => performance.getEntriesByName(`vexlorn:${name}`)[0].startTime;
+        const asked = (kind) => performance.getEntriesByType("resource")
+          .filter((r) => r.name.includes(`/vexlorn-${kind}.`)).map((r) => r.startTime);
+        return { frame: mark("first-frame"), pictures: mark("pictures"), sounds: mark("sounds"),
+          askedPictures: asked("pictures"), askedSounds: asked("sounds") };
+      });
+      const text = JSON.stringify(times);
+      assert.equal(times.askedPictures.length, 1, text);
+      assert.equal(times.askedSounds.length, 1, text);
+      assert.ok(times.askedPictures[0] >= times.frame, text);
+      assert.ok(times.frame < times.pictures && times.pictures <= times.sounds, text);
+      await context.close();
+    });
+
+  // A pack that cannot be had (or a damaged one) leaves the game playing: silent, or with the
+  // missing pictures' stand-ins, each said in the console.
+  for (const [what, answer] of [
+    ["missing", (route) => route.fulfill({ status: 404, body: "" })],
+    ["cut short", (route) => route.fulfill({ status: 200, body: Buffer.from([200, 0, 0, 0, 91]) })],
+  ]) {
+    test(`${what} packs: the game plays on`, async () => {
+      const context = await phone(game.browser);
+      const page = await context.newPage();
+      const warnings = [];
+      page.on("console", (msg) => warnings.push(msg.text()));
+      await page.route(pack("(pictures|sounds)"), answer);
+      await openGame(page, game.url);
+      await until(page, () => Module.vexlornPage.test.sounds().pack === "failed");
+      assert.equal((await pictures(page)).pack, "failed");
+      const state = await sounds(page);
+      assert.equal(state.output, "later");
+      assert.equal(state.loop, false);
+      for (const kind of ["pictures", "sounds"]) {
+        assert.ok(warnings.some((w) => w.includes(`vexlorn-${kind}.data cannot be had`)),
+          warnings.join("\n"));
+      }
+      assert.equal((await point(page, "Levels/0")).live, true);
+      await context.close();
+    });
+  }
+  // A returning player on a level whose pictures are in the later pack. On a repeat visit the
+  // pictures pack is read before the program starts, so the level's first frame has them; with
+  // no offline copy (service workers blocked: every visit a first one) the level's first frame
+  // lacks them, and once they are in it looks as it did with them from the start.
+  test("a level whose pictures come late draws them as it would have from the start", async () => {
+    const store = { version: 1, ints: { firstEntry: 1, Level: 4, Exit: 4 } };
+    const shoot = async (page, name) => {
+      await frames(page, 3);
+      const shot = await page.screenshot();
+      writeFileSync(join(shots, `late-pictures-${name}.png`), shot);
+      return shot;
+    };
+
+    const withCopy = await phone(game.browser);
+    const whole = await withCopy.newPage();
+    await openWithStore(whole, game.url, store);
+    // Once the worker is active, the next load is a repeat visit.
+    await whole.evaluate(() => navigator.serviceWorker.ready);
+    await openGame(whole, game.url);
+    assert.equal(await whole.evaluate(() => navigator.serviceWorker.controller !== null), true);
+    assert.equal((await point(whole, "Levels/4")).live, true);
+    // Read before the start: the first frame already had them.
+    assert.deepEqual(await pictures(whole), { pack: "in", error: null });
+    assert.equal(await whole.evaluate(() =>
+      performance.getEntriesByName("vexlorn:pictures").length), 0);
+    const fromStart = await shoot(whole, "from-start");
+    await withCopy.close();
+
+    const noCopy = await phone(game.browser, { serviceWorkers: "block" });
+    const late = await noCopy.newPage();
+    await openWithStore(late, game.url, store);
+    await until(late, () => Module.vexlornPage.test.pictures().pack === "in");
+    const release = await holdBack(late, "pictures");
+    await openGame(late, game.url);
+    assert.equal((await point(late, "Levels/4")).live, true);
+    const without = await shoot(late, "before");
+    release();
+    await until(late, () => Module.vexlornPage.test.pictures().pack === "in");
+    const arrived = await shoot(late, "arrived");
+
+    const missing = await difference(late, without, fromStart);
+    assert.ok(missing > 0.01, `the level drew the same without its later pictures (${missing})`);
+    const left = await difference(late, arrived, fromStart);
+    assert.ok(left < 0.002, `arrived late, the level looks different (${left} of the pixels)`);
+    await noCopy.close();
+  });
+});
