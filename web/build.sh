@@ -10,8 +10,8 @@
 #                           network (web/tests/figures.mjs) and write both into web/README.md
 #
 # Steps: the libraries (web/build-deps.sh, cached), the sounds and icons (tools/ built for this
-# machine into build/web-tools), CMake's "web" preset through emcmake into build/web/app, then
-# the site (web/site.mjs).
+# machine into build/web-tools), CMake's "web" preset through emcmake into build/web/app, the
+# program split in two (web/split-wasm.mjs, into build/web/program), then the site (web/site.mjs).
 set -Eeuo pipefail
 trap 'echo "web build: error: command failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
@@ -65,20 +65,29 @@ fi
 cmake --build --preset web -j "$JOBS"
 
 APP="$ROOT/build/web/app"
+PROGRAM="$ROOT/build/web/program"
 DIST="$ROOT/build/web/dist"
 for f in vexlorn.js vexlorn.wasm vexlorn.data vexlorn-pictures.data vexlorn-sounds.data; do
   [ -s "$APP/$f" ] || { say "error: $APP/$f was not made" && exit 1; }
 done
-if [ "$sizes" = 0 ]; then
-  node web/site.mjs "$APP" platform/web/page "$TOOLS/assets/icons" "$DIST"
-  exit 0
-fi
-table="$(node web/site.mjs "$APP" platform/web/page "$TOOLS/assets/icons" "$DIST" --sizes)"
-echo "$table"
-say "measuring the first frame (web/tests/figures.mjs)"
+# Chromium through playwright-core: the split below runs the page, --sizes measures it.
 if [ ! -d web/node_modules/playwright-core ]; then
   (cd web && npm install --no-audit --no-fund >/dev/null)
 fi
+# The program in two parts: what the first frame runs, and the rest (web/split-wasm.mjs), with
+# binaryen's wasm-split from emscripten's own binaryen.
+BINARYEN="$(em-config BINARYEN_ROOT 2>/dev/null || true)"
+if [ -n "$BINARYEN" ] && [ -x "$BINARYEN/bin/wasm-split" ]; then
+  export VX_WASM_SPLIT="$BINARYEN/bin/wasm-split"
+fi
+node web/split-wasm.mjs "$APP" platform/web/page "$TOOLS/assets/icons" "$PROGRAM"
+if [ "$sizes" = 0 ]; then
+  node web/site.mjs "$PROGRAM" platform/web/page "$TOOLS/assets/icons" "$DIST"
+  exit 0
+fi
+table="$(node web/site.mjs "$PROGRAM" platform/web/page "$TOOLS/assets/icons" "$DIST" --sizes)"
+echo "$table"
+say "measuring the first frame (web/tests/figures.mjs)"
 figures="$(node web/tests/figures.mjs)"
 echo "$figures"
 node web/readme-figures.mjs web/README.md "$table" "$figures"

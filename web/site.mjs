@@ -23,6 +23,9 @@ import zlib from "node:zlib";
 // vexlorn-pictures.data and vexlorn-sounds.data are fetched by the page after the first frame.
 const program = ["vexlorn.js", "vexlorn.wasm", "vexlorn.data", "vexlorn-pictures.data",
   "vexlorn-sounds.data"];
+// The program's second part, where the build split it (web/split-wasm.mjs): fetched after the
+// first frame.
+const secondPart = "vexlorn.deferred.wasm";
 const iconSizes = [192, 512];
 // The part of a hashed name that is the hash: twelve hex digits between the name and the type.
 export const hashedName = /\.[0-9a-f]{12}\.[a-z0-9]+$/;
@@ -71,7 +74,8 @@ function writeIfChanged(file, bytes) {
 export function packSite({ app, page, icons, out, compress = true }) {
   const files = new Map(); // site name -> bytes
   const names = {}; // plain name -> site name
-  for (const name of program) {
+  const parts = existsSync(join(app, secondPart)) ? [...program, secondPart] : program;
+  for (const name of parts) {
     const file = join(app, name);
     if (!existsSync(file)) throw new Error(`${file} is missing: link the program first`);
     const bytes = readFileSync(file);
@@ -93,7 +97,7 @@ export function packSite({ app, page, icons, out, compress = true }) {
   manifest.icons = iconList;
   files.set("manifest.webmanifest", Buffer.from(JSON.stringify(manifest, null, 1) + "\n"));
 
-  const locate = Object.fromEntries(program.filter((n) => n !== "vexlorn.js").map((n) => [n, names[n]]));
+  const locate = Object.fromEntries(parts.filter((n) => n !== "vexlorn.js").map((n) => [n, names[n]]));
   const html = fill(readFileSync(join(page, "index.html"), "utf8"),
     { ...names, files: JSON.stringify(locate) }, "index.html");
   files.set("index.html", Buffer.from(html));

@@ -118,7 +118,8 @@ async function startPhases(page) {
       const path = new URL(r.name).pathname;
       const kind = /\.(js|wasm|data)$/.exec(path);
       const pack = /\/vexlorn-(pictures|sounds)\./.exec(path);
-      if (kind) at[`${pack ? pack[1] : kind[1]} in`] = r.responseEnd;
+      const part = /\/vexlorn\.deferred\./.test(path) ? "second part" : kind?.[1];
+      if (kind) at[`${pack ? pack[1] : part} in`] = r.responseEnd;
     }
     for (const m of performance.getEntriesByType("mark")) {
       if (m.name.startsWith("vexlorn:")) at[m.name.slice(8)] = m.startTime;

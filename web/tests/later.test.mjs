@@ -61,7 +61,9 @@ describe("what the first frame does not need comes after it", () => {
       const releaseSounds = await holdBack(page, "sounds");
       await openGame(page, game.url);
       assert.equal((await point(page, "Levels/0")).live, true);
-      // Silent until the sounds are in: the output is not open and the music waits.
+      // Silent until the sounds are in: the output is not open and the music waits. (The
+      // pictures are asked for once the program's second part is in, where it was split.)
+      await until(page, () => Module.vexlornPage.test.pictures().pack === "loading");
       assert.deepEqual(await pictures(page), { pack: "loading", error: null });
       assert.deepEqual(await sounds(page),
         { loop: false, output: "later", pack: "waiting", error: null });

@@ -17,7 +17,8 @@ import {
 } from "./browser.mjs";
 
 const root = resolve(fileURLToPath(new URL("../..", import.meta.url)));
-const app = join(dist, "..", "app");
+// The program as web/split-wasm.mjs passes it to the site (in two parts where it was split).
+const app = join(dist, "..", "program");
 const icons = join(root, "build", "web-tools", "assets", "icons");
 const pageDir = join(root, "platform", "web", "page");
 
