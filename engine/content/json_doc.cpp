@@ -9,6 +9,24 @@ namespace vx {
 
 using Kind = JsonRef::Kind;
 
+namespace {
+
+// Byte order, as std::string compares; keys are short, so a loop beats a call to memcmp.
+bool keyLess(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+// 10^0 to 10^22: every one exact in a double.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
 // ---- reading ----
 
 // A recursive reader over the text; nesting is bounded by maxNesting, so the stack is too.
@@ -136,9 +154,20 @@ class JsonReader {
     // Key order, and of a repeated key only the last: as nlohmann's map keeps them.
     auto begin = members_.begin() + static_cast<std::ptrdiff_t>(mark);
     auto keyOf = [&](const JsonDoc::Member& m) { return doc_.text(doc_.nodes_[m.key]); };
-    std::stable_sort(
-        begin, members_.end(),
-        [&](const JsonDoc::Member& a, const JsonDoc::Member& b) { return keyOf(a) < keyOf(b); });
+    auto less = [&](const JsonDoc::Member& a, const JsonDoc::Member& b) {
+      return keyLess(keyOf(a), keyOf(b));
+    };
+    if (members_.end() - begin <= 16) {
+      // Stable insertion: most objects have a handful of keys, often in order already.
+      for (auto it = begin; it != members_.end(); ++it) {
+        const JsonDoc::Member m = *it;
+        auto to = it;
+        for (; to != begin && less(m, *(to - 1)); --to) *to = *(to - 1);
+        *to = m;
+      }
+    } else {
+      std::stable_sort(begin, members_.end(), less);
+    }
     Node& n = doc_.nodes_[node];
     n.first = static_cast<uint32_t>(doc_.members_.size());
     for (auto it = begin; it != members_.end(); ++it) {
@@ -308,6 +337,43 @@ class JsonReader {
 
   static bool digit(char c) { return c >= '0' && c <= '9'; }
 
+  // A number already checked as JSON whose digits (leading zeros aside) number 15 or fewer and
+  // whose scale is a power of ten from 10^-22 to 10^22: its nearest double.
+  static bool exactDouble(const char* p, const char* end, double& out) {
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    uint64_t digits = 0;
+    int count = 0, scale = 0;
+    bool fraction = false;
+    for (; p < end && *p != 'e' && *p != 'E'; ++p) {
+      if (*p == '.') {
+        fraction = true;
+        continue;
+      }
+      if (digits != 0 || *p != '0') {
+        if (++count > 15) return false;
+        digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+      }
+      if (fraction) --scale;
+    }
+    if (p < end) {  // the exponent
+      ++p;
+      const bool down = *p == '-';
+      if (*p == '+' || *p == '-') ++p;
+      int e = 0;
+      for (; p < end; ++p) {
+        if (e > 1000) return false;
+        e = e * 10 + (*p - '0');
+      }
+      scale += down ? -e : e;
+    }
+    if (scale < -22 || scale > 22) return false;
+    const auto m = static_cast<double>(digits);
+    const double v = scale >= 0 ? m * kPow10[scale] : m / kPow10[-scale];
+    out = negative ? -v : v;
+    return true;
+  }
+
   bool number() {
     const char* start = p_;
     const bool negative = *p_ == '-';
@@ -356,8 +422,14 @@ class JsonReader {
         return true;
       }
     }
-    // The same conversion nlohmann makes (strtod of the number's text); one no double holds
-    // (1e999) is an error there, so it is left to it.
+    // Up to 15 digits times a power of ten up to 10^22: both exact doubles, so one multiply or
+    // divide, correctly rounded, gives the double nearest the number, as strtod does.
+    if (double fast = 0; exactDouble(start, p_, fast)) {
+      doc_.nodes_[addNode(Kind::Float)].d = fast;
+      return true;
+    }
+    // Else the same conversion nlohmann makes (strtod of the number's text); one no double
+    // holds (1e999) is an error there, so it is left to it.
     const std::string token(start, p_);
     char* stop = nullptr;
     const double d = std::strtod(token.c_str(), &stop);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include <unistd.h>
@@ -78,6 +79,19 @@ TEST(JsonDoc, ReadsAwkwardValuesAsNlohmannDoes) {
       "0.1",
       "1e308",
       "4.9e-324",
+      "0.3",
+      "3.14159265358979",
+      "12345678901234.5",   // 15 digits
+      "123456789012345.6",  // 16
+      "9007199254740993",
+      "9007199254740993.0",
+      "1e22",
+      "1e23",
+      "1.5e-22",
+      "1.5e-23",
+      "0.000000000000000000000015",
+      "0e99999",
+      "1.7976931348623157e308",
       "true",
       "false",
       "null",
@@ -95,6 +109,24 @@ TEST(JsonDoc, ReadsAwkwardValuesAsNlohmannDoes) {
       R"({"name": "Apple", "position": [1.5, -2, 0], "components": [{"type": "T", "v": 1}]})",
   };
   for (const char* text : cases) expectSame(text, text);
+}
+
+// Decimal numbers of every length and scale around the exact shortcut's limits (15 digits,
+// 10^22) read to the very double strtod gives.
+TEST(JsonDoc, ReadsNumbersToTheNearestDouble) {
+  std::mt19937_64 random(20);
+  std::string text = "[";
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 18);
+    std::string n = random() % 2 ? "-" : "";
+    n += static_cast<char>('1' + random() % 9);
+    for (int d = 1; d < digits; ++d) n += static_cast<char>('0' + random() % 10);
+    if (const size_t point = random() % (n.size() + 1); point > 1 && point < n.size())
+      n.insert(point, ".");
+    if (random() % 2) n += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    text += (i ? "," : "") + n;
+  }
+  expectSame(text + "]", "20000 numbers");
 }
 
 TEST(JsonDoc, RefusesWhatNlohmannRefusesAndKeepsTheText) {

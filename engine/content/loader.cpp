@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
-#include <sstream>
 
 #include "engine/content/whole_file.h"
 #include "engine/core/log.h"
@@ -555,19 +554,23 @@ class Builder {
 
  public:
   GameObject* resolve(const std::string& path, std::string& why) {
-    std::vector<std::string> parts;
-    std::stringstream ss(path);
-    std::string part;
-    while (std::getline(ss, part, '/')) parts.push_back(part);
+    // The parts between slashes; a slash at the end adds no empty part ("a/" is "a").
+    std::vector<std::string_view> parts;
+    for (size_t at = 0; at < path.size();) {
+      const size_t slash = std::min(path.find('/', at), path.size());
+      parts.push_back(std::string_view(path).substr(at, slash - at));
+      at = slash + 1;
+    }
     if (parts.empty() || parts[0].empty()) {
       why = "\"" + path + "\" is not an object path";
       return nullptr;
     }
     GameObject* cur = nullptr;
     if (parts[0][0] == '@') {
-      auto it = def_.templates.find(parts[0].substr(1));
+      const std::string name(parts[0].substr(1));
+      auto it = def_.templates.find(name);
       if (it == def_.templates.end()) {
-        why = "no template \"" + parts[0].substr(1) + "\"";
+        why = "no template \"" + name + "\"";
         return nullptr;
       }
       cur = it->second.get();
@@ -579,18 +582,19 @@ class Builder {
           ++n;
         }
       if (n == 0) {
-        why = "no object \"" + parts[0] + "\" (of \"" + path + "\")";
+        why = "no object \"" + std::string(parts[0]) + "\" (of \"" + path + "\")";
         return nullptr;
       }
       if (n > 1) {
-        why = "\"" + parts[0] + "\" names more than one root object";
+        why = "\"" + std::string(parts[0]) + "\" names more than one root object";
         return nullptr;
       }
     }
     for (size_t i = 1; i < parts.size(); ++i) {
       GameObject* next = cur->findChild(parts[i]);
       if (!next) {
-        why = "no object \"" + parts[i] + "\" under \"" + cur->path() + "\" (of \"" + path + "\")";
+        why = "no object \"" + std::string(parts[i]) + "\" under \"" + cur->path() + "\" (of \"" +
+              path + "\")";
         return nullptr;
       }
       cur = next;
