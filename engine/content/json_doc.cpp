@@ -21,6 +21,16 @@ bool keyLess(std::string_view a, std::string_view b) {
   return a.size() < b.size();
 }
 
+// The bytes a string holds as they stand: not '"', '\\', a control character or a byte of a
+// multi-byte sequence.
+constexpr auto kPlain = [] {
+  struct Table {
+    bool at[256] = {};
+  } t;
+  for (int c = 0x20; c < 0x80; ++c) t.at[c] = c != '"' && c != '\\';
+  return t;
+}();
+
 // 10^0 to 10^22: every one exact in a double.
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -248,6 +258,8 @@ class JsonReader {
     const char* start = p_;
     // Most strings have no escapes: a view of the text.
     while (p_ < end_) {
+      while (p_ < end_ && kPlain.at[static_cast<unsigned char>(*p_)]) ++p_;
+      if (p_ == end_) break;
       const auto c = static_cast<unsigned char>(*p_);
       if (c == '"') {
         Node& n = doc_.nodes_[addNode(Kind::String)];
@@ -582,11 +594,24 @@ JsonRef JsonRef::find(std::string_view k, size_t* at) const {
   const JsonDoc::Node& n = doc_->nodes_[node_];
   const JsonDoc::Member* begin = doc_->members_.data() + n.first;
   const JsonDoc::Member* end = begin + n.len;
-  const JsonDoc::Member* it =
-      std::lower_bound(begin, end, k, [&](const JsonDoc::Member& m, std::string_view want) {
-        return doc_->text(doc_->nodes_[m.key]) < want;
-      });
-  if (it == end || doc_->text(doc_->nodes_[it->key]) != k) return {};
+  auto keyOf = [&](const JsonDoc::Member& m) { return doc_->text(doc_->nodes_[m.key]); };
+  const JsonDoc::Member* it = end;
+  if (n.len <= 8) {
+    // A few keys (most objects): one look at each, the length first.
+    for (const JsonDoc::Member* m = begin; m != end; ++m) {
+      const std::string_view have = keyOf(*m);
+      if (have.size() == k.size() && std::equal(have.begin(), have.end(), k.begin())) {
+        it = m;
+        break;
+      }
+    }
+  } else {
+    it = std::lower_bound(begin, end, k, [&](const JsonDoc::Member& m, std::string_view want) {
+      return keyLess(keyOf(m), want);
+    });
+    if (it != end && keyOf(*it) != k) it = end;
+  }
+  if (it == end) return {};
   if (at) *at = static_cast<size_t>(it - begin);
   return {doc_, it->value};
 }

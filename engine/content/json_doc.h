@@ -101,7 +101,7 @@ class JsonDoc {
     uint32_t value;
   };
   std::string_view text(const Node& n) const {
-    return std::string_view(n.decoded ? decoded_ : *text_).substr(n.first, n.len);
+    return std::string_view((n.decoded ? decoded_ : *text_).data() + n.first, n.len);
   }
   uint32_t addFromJson(const nlohmann::json& j);
 

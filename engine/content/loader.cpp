@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 
 #include "engine/content/whole_file.h"
@@ -45,9 +46,11 @@ std::string ContentIssues::show() const {
 
 namespace {
 
+// The file and the object path an issue names; both outlive the build (the builder keeps every
+// object's path), so a component or a reference holds them without a copy.
 struct Where {
-  std::string file;
-  std::string object;
+  const std::string& file;
+  const std::string& object;
 };
 
 struct PendingRef {
@@ -419,9 +422,9 @@ class Builder {
       return nullptr;
     }
     std::string name = nameIt.string();
-    std::string path = !ownPath.empty()     ? ownPath
-                       : parentPath.empty() ? name
-                                            : parentPath + "/" + name;
+    const std::string& path = paths_.emplace_back(!ownPath.empty()     ? ownPath
+                                                  : parentPath.empty() ? name
+                                                                       : parentPath + "/" + name);
     if (name.find('/') != std::string::npos)
       issues_.add(true, file, path, "name", "an object name cannot contain '/'");
     auto o = std::make_shared<GameObject>(name);
@@ -609,6 +612,7 @@ class Builder {
   const std::set<std::string>* sounds_;
   std::vector<PendingRef> pending_;
   std::vector<std::pair<Component*, Where>> components_;
+  std::deque<std::string> paths_;  // every object's path, for the Wheres that name it
 };
 
 }  // namespace
