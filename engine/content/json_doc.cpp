@@ -12,7 +12,7 @@ using Kind = JsonRef::Kind;
 namespace {
 
 // Byte order, as std::string compares; keys are short, so a loop beats a call to memcmp.
-bool keyLess(std::string_view a, std::string_view b) {
+bool keyLess(std::string_view a, std::string_view b) noexcept {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
     const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
@@ -542,13 +542,13 @@ JsonDoc JsonDoc::fromJson(const nlohmann::json& j) {
 
 // ---- values ----
 
-Kind JsonRef::kind() const {
+Kind JsonRef::kind() const noexcept {
   return doc_ ? doc_->nodes_[node_].kind : Kind::Null;
 }
-bool JsonRef::boolean() const {
+bool JsonRef::boolean() const noexcept {
   return isBool() && doc_->nodes_[node_].b;
 }
-double JsonRef::number() const {
+double JsonRef::number() const noexcept {
   switch (kind()) {
     case Kind::Int:
       return static_cast<double>(doc_->nodes_[node_].i);
@@ -560,36 +560,36 @@ double JsonRef::number() const {
       return 0;
   }
 }
-int64_t JsonRef::int64() const {
+int64_t JsonRef::int64() const noexcept {
   if (kind() == Kind::Int) return doc_->nodes_[node_].i;
   if (kind() == Kind::Uint) return static_cast<int64_t>(doc_->nodes_[node_].u);
   return 0;
 }
-uint64_t JsonRef::uint64() const {
+uint64_t JsonRef::uint64() const noexcept {
   if (kind() == Kind::Uint) return doc_->nodes_[node_].u;
   if (kind() == Kind::Int) return static_cast<uint64_t>(doc_->nodes_[node_].i);
   return 0;
 }
-std::string_view JsonRef::str() const {
+std::string_view JsonRef::str() const noexcept {
   return isString() ? doc_->text(doc_->nodes_[node_]) : std::string_view();
 }
-size_t JsonRef::size() const {
+size_t JsonRef::size() const noexcept {
   return isArray() || isObject() ? doc_->nodes_[node_].len : 0;
 }
-JsonRef JsonRef::operator[](size_t i) const {
+JsonRef JsonRef::operator[](size_t i) const noexcept {
   if (!isArray() || i >= size()) return {};
   return {doc_, doc_->items_[doc_->nodes_[node_].first + i]};
 }
-std::string_view JsonRef::key(size_t i) const {
+std::string_view JsonRef::key(size_t i) const noexcept {
   if (!isObject() || i >= size()) return {};
   const auto& m = doc_->members_[doc_->nodes_[node_].first + i];
   return doc_->text(doc_->nodes_[m.key]);
 }
-JsonRef JsonRef::value(size_t i) const {
+JsonRef JsonRef::value(size_t i) const noexcept {
   if (!isObject() || i >= size()) return {};
   return {doc_, doc_->members_[doc_->nodes_[node_].first + i].value};
 }
-JsonRef JsonRef::find(std::string_view k, size_t* at) const {
+JsonRef JsonRef::find(std::string_view k, size_t* at) const noexcept {
   if (!isObject()) return {};
   const JsonDoc::Node& n = doc_->nodes_[node_];
   const JsonDoc::Member* begin = doc_->members_.data() + n.first;

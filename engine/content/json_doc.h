@@ -30,35 +30,35 @@ class JsonRef {
   enum class Kind : uint8_t { Null, Bool, Int, Uint, Float, String, Array, Object };
 
   JsonRef() = default;
-  JsonRef(const JsonDoc* doc, uint32_t node) : doc_(doc), node_(node) {}
-  explicit operator bool() const { return doc_ != nullptr; }
+  JsonRef(const JsonDoc* doc, uint32_t node) noexcept : doc_(doc), node_(node) {}
+  explicit operator bool() const noexcept { return doc_ != nullptr; }
 
-  Kind kind() const;
-  bool isNull() const { return kind() == Kind::Null; }
-  bool isBool() const { return kind() == Kind::Bool; }
-  bool isString() const { return kind() == Kind::String; }
-  bool isArray() const { return kind() == Kind::Array; }
-  bool isObject() const { return kind() == Kind::Object; }
-  bool isNumber() const { return isInteger() || kind() == Kind::Float; }
+  Kind kind() const noexcept;
+  bool isNull() const noexcept { return kind() == Kind::Null; }
+  bool isBool() const noexcept { return kind() == Kind::Bool; }
+  bool isString() const noexcept { return kind() == Kind::String; }
+  bool isArray() const noexcept { return kind() == Kind::Array; }
+  bool isObject() const noexcept { return kind() == Kind::Object; }
+  bool isNumber() const noexcept { return isInteger() || kind() == Kind::Float; }
   // Whole numbers: signed or unsigned.
-  bool isInteger() const { return kind() == Kind::Int || kind() == Kind::Uint; }
-  bool isUnsigned() const { return kind() == Kind::Uint; }
+  bool isInteger() const noexcept { return kind() == Kind::Int || kind() == Kind::Uint; }
+  bool isUnsigned() const noexcept { return kind() == Kind::Uint; }
 
-  bool boolean() const;
+  bool boolean() const noexcept;
   // Any number as a double; a whole number as a signed or an unsigned 64-bit one.
-  double number() const;
-  int64_t int64() const;
-  uint64_t uint64() const;
-  std::string_view str() const;
+  double number() const noexcept;
+  int64_t int64() const noexcept;
+  uint64_t uint64() const noexcept;
+  std::string_view str() const noexcept;
   std::string string() const { return std::string(str()); }
 
   // Items of a list or members of an object; 0 for other values.
-  size_t size() const;
-  JsonRef operator[](size_t i) const;    // an item of a list
-  std::string_view key(size_t i) const;  // an object's members, in key order
-  JsonRef value(size_t i) const;
+  size_t size() const noexcept;
+  JsonRef operator[](size_t i) const noexcept;    // an item of a list
+  std::string_view key(size_t i) const noexcept;  // an object's members, in key order
+  JsonRef value(size_t i) const noexcept;
   // The member of that key, or no value; the index it has in key order through `at`.
-  JsonRef find(std::string_view key, size_t* at = nullptr) const;
+  JsonRef find(std::string_view key, size_t* at = nullptr) const noexcept;
 
   // The same value as nlohmann::json, and its text as nlohmann writes it (for messages).
   nlohmann::json toJson() const;
@@ -100,7 +100,7 @@ class JsonDoc {
     uint32_t key;  // a string node
     uint32_t value;
   };
-  std::string_view text(const Node& n) const {
+  std::string_view text(const Node& n) const noexcept {
     return std::string_view((n.decoded ? decoded_ : *text_).data() + n.first, n.len);
   }
   uint32_t addFromJson(const nlohmann::json& j);

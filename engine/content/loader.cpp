@@ -69,7 +69,7 @@ std::string describe(const JsonRef& j) {
 
 // A JSON number as a float: false when it is out of a float's range (1e39, or 1e999 read as
 // infinity), which a plain conversion would turn into infinity or worse.
-bool finiteFloat(const JsonRef& x, float& out) {
+bool finiteFloat(const JsonRef& x, float& out) noexcept {
   if (!x.isNumber()) return false;
   const double d = x.number();
   if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(FLT_MAX)) return false;
@@ -79,7 +79,7 @@ bool finiteFloat(const JsonRef& x, float& out) {
 
 // A JSON whole number as a 32-bit int; false when it is not one or does not fit (an unsigned
 // 2^64 - 1 must not wrap to -1).
-bool int32Of(const JsonRef& x, int& out) {
+bool int32Of(const JsonRef& x, int& out) noexcept {
   if (x.isUnsigned()) {
     if (x.uint64() > static_cast<uint64_t>(INT_MAX)) return false;
     out = static_cast<int>(x.uint64());
@@ -126,9 +126,13 @@ class JsonSetter : public FieldVisitor {
  public:
   // Issues name the field after the component class: "TestProbe.value".
   JsonSetter(const JsonRef& j, Builder& b, const Where& w, const std::string& type)
-      : used(j.size(), 0), j_(j), b_(b), where_(w), prefix_(type + ".") {}
-  // Per member of the object, in key order: whether a field read it.
-  std::vector<unsigned char> used;
+      : manyUsed_(j.size() > kFewMembers ? j.size() - kFewMembers : 0, 0),
+        j_(j),
+        b_(b),
+        where_(w),
+        prefix_(type + ".") {}
+  // Whether a field read the object's member k (in key order).
+  bool used(size_t k) const { return k < kFewMembers ? fewUsed_[k] : manyUsed_[k - kFewMembers]; }
 
   void visit(const char* n, bool& v) override {
     if (JsonRef x = get(n)) {
@@ -203,10 +207,10 @@ class JsonSetter : public FieldVisitor {
   void bad(const std::string& field, const std::string& message);
 
  private:
-  JsonRef get(const char* n) {
+  JsonRef get(const char* n) noexcept {
     size_t at = 0;
     JsonRef x = j_.find(n, &at);
-    if (x) used[at] = 1;
+    if (x) (at < kFewMembers ? fewUsed_[at] : manyUsed_[at - kFewMembers]) = 1;
     return x;
   }
   JsonRef array(const char* n) {
@@ -273,6 +277,10 @@ class JsonSetter : public FieldVisitor {
 
   std::string field(const std::string& n) const { return prefix_ + n; }
 
+  // The marks of a component's first members need no allocation; few have more.
+  static constexpr size_t kFewMembers = 32;
+  unsigned char fewUsed_[kFewMembers] = {};
+  std::vector<unsigned char> manyUsed_;
   JsonRef j_;
   Builder& b_;
   const Where& where_;
@@ -529,7 +537,7 @@ class Builder {
           issues_.add(true, w.file, w.object, type + ".enabled", "expected true or false");
         continue;
       }
-      if (!setter.used[k])
+      if (!setter.used(k))
         issues_.add(true, w.file, w.object, type + "." + std::string(key),
                     "unknown field of " + type);
     }
