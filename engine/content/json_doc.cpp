@@ -74,6 +74,31 @@ class JsonReader {
     return true;
   }
 
+  // Just past an opening bracket: whether the closing one follows (then past it too).
+  bool closesAtOnce(char close) {
+    skipSpace();
+    if (p_ < end_ && *p_ == close) {
+      ++p_;
+      return true;
+    }
+    return false;
+  }
+  // After an item: past the ',' and the space after it, or, with `done` set, past the closing
+  // bracket; false on anything else.
+  bool separator(char close, bool& done) {
+    skipSpace();
+    if (p_ == end_) return false;
+    if (*p_ == close) {
+      ++p_;
+      done = true;
+      return true;
+    }
+    if (*p_ != ',') return false;
+    ++p_;
+    skipSpace();
+    return true;
+  }
+
   bool value(size_t depth) {
     if (depth > maxNesting_ || p_ == end_) return false;
     switch (*p_) {
@@ -104,22 +129,10 @@ class JsonReader {
     ++p_;  // '['
     const uint32_t node = addNode(Kind::Array);
     const size_t mark = scratch_.size();
-    skipSpace();
-    if (p_ < end_ && *p_ == ']') {
-      ++p_;
-    } else {
-      for (;;) {
+    if (!closesAtOnce(']')) {
+      for (bool done = false; !done;) {
         scratch_.push_back(static_cast<uint32_t>(doc_.nodes_.size()));
-        if (!value(depth + 1)) return false;
-        skipSpace();
-        if (p_ == end_) return false;
-        if (*p_ == ']') {
-          ++p_;
-          break;
-        }
-        if (*p_ != ',') return false;
-        ++p_;
-        skipSpace();
+        if (!value(depth + 1) || !separator(']', done)) return false;
       }
     }
     Node& n = doc_.nodes_[node];
@@ -135,11 +148,8 @@ class JsonReader {
     ++p_;  // '{'
     const uint32_t node = addNode(Kind::Object);
     const size_t mark = members_.size();
-    skipSpace();
-    if (p_ < end_ && *p_ == '}') {
-      ++p_;
-    } else {
-      for (;;) {
+    if (!closesAtOnce('}')) {
+      for (bool done = false; !done;) {
         if (p_ == end_ || *p_ != '"') return false;
         const auto key = static_cast<uint32_t>(doc_.nodes_.size());
         if (!string()) return false;
@@ -150,15 +160,7 @@ class JsonReader {
         const auto val = static_cast<uint32_t>(doc_.nodes_.size());
         if (!value(depth + 1)) return false;
         members_.push_back({key, val});
-        skipSpace();
-        if (p_ == end_) return false;
-        if (*p_ == '}') {
-          ++p_;
-          break;
-        }
-        if (*p_ != ',') return false;
-        ++p_;
-        skipSpace();
+        if (!separator('}', done)) return false;
       }
     }
     // Key order, and of a repeated key only the last: as nlohmann's map keeps them.
