@@ -463,6 +463,8 @@ class JsonReader {
 
 bool JsonDoc::parse(std::string& text, size_t maxNesting) {
   *this = JsonDoc();
+  // Offsets are 32-bit: a larger text is left to nlohmann.
+  if (text.size() >= std::numeric_limits<uint32_t>::max()) return false;
   *text_ = std::move(text);
   nodes_.reserve(text_->size() / 8);
   JsonReader reader(*this, maxNesting);

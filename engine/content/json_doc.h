@@ -72,8 +72,8 @@ class JsonRef {
 class JsonDoc {
  public:
   // Takes the text when it reads it. False when the text is not JSON, nests more than
-  // maxNesting lists and objects (a bare value is 1), or holds what this reader leaves to
-  // nlohmann: the document is then empty and the text left where it was.
+  // maxNesting lists and objects (a bare value is 1), is 4 GB or more, or holds what this
+  // reader leaves to nlohmann: the document is then empty and the text left where it was.
   bool parse(std::string& text, size_t maxNesting);
   // The document of a value already parsed.
   static JsonDoc fromJson(const nlohmann::json& j);
