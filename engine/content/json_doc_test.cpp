@@ -122,9 +122,13 @@ TEST(JsonDoc, ReadsNumbersToTheNearestDouble) {
     n += static_cast<char>('1' + random() % 9);
     for (int d = 1; d < digits; ++d) n += static_cast<char>('0' + random() % 10);
     if (const size_t point = random() % (n.size() + 1); point > 1 && point < n.size())
-      n.insert(point, ".");
-    if (random() % 2) n += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
-    text += (i ? "," : "") + n;
+      n.insert(n.begin() + static_cast<std::ptrdiff_t>(point), '.');
+    if (random() % 2) {
+      n += 'e';
+      n += std::to_string(static_cast<int>(random() % 61) - 30);
+    }
+    if (i) text += ',';
+    text += n;
   }
   expectSame(text + "]", "20000 numbers");
 }
