@@ -52,6 +52,28 @@ void BM_GameSceneParse(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneParse)->Unit(benchmark::kMillisecond);
 
+// The content phase of a start: GameHost::loadContent reads the picture and sound lists, the
+// scene index, scene/main.json and every level file, and builds the checked scene definition.
+void BM_ContentLoad(benchmark::State& state) {
+  vx::Log::setEcho(false);
+  const std::string dir = contentDir();
+  vx::HeadlessDevice device;
+  vx::HeadlessAudio audio;
+  std::unique_ptr<vx::GameHost> host;
+  for (auto _ : state) {
+    state.PauseTiming();  // a fresh host, as at a start; making and freeing it is not timed
+    host.reset();
+    host = std::make_unique<vx::GameHost>(device, audio);
+    state.ResumeTiming();
+    vx::ContentIssues issues;
+    if (!host->loadContent(dir, issues)) {
+      state.SkipWithError(issues.show().c_str());
+      return;
+    }
+  }
+}
+BENCHMARK(BM_ContentLoad)->Unit(benchmark::kMillisecond);
+
 struct Running {
   vx::HeadlessDevice device;
   vx::HeadlessAudio audio;

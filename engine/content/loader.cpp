@@ -5,8 +5,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <filesystem>
-#include <sstream>
 
 #include "engine/content/whole_file.h"
 #include "engine/core/log.h"
@@ -46,9 +46,11 @@ std::string ContentIssues::show() const {
 
 namespace {
 
+// The file and the object path an issue names; both outlive the build (the builder keeps every
+// object's path), so a component or a reference holds them without a copy.
 struct Where {
-  std::string file;
-  std::string object;
+  const std::string& file;
+  const std::string& object;
 };
 
 struct PendingRef {
@@ -60,16 +62,16 @@ struct PendingRef {
   Binding* binding = nullptr;
 };
 
-std::string describe(const json& j) {
+std::string describe(const JsonRef& j) {
   std::string s = j.dump();
   return s.size() > 40 ? s.substr(0, 37) + "..." : s;
 }
 
 // A JSON number as a float: false when it is out of a float's range (1e39, or 1e999 read as
 // infinity), which a plain conversion would turn into infinity or worse.
-bool finiteFloat(const json& x, float& out) {
-  if (!x.is_number()) return false;
-  const double d = x.get<double>();
+bool finiteFloat(const JsonRef& x, float& out) noexcept {
+  if (!x.isNumber()) return false;
+  const double d = x.number();
   if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(FLT_MAX)) return false;
   out = static_cast<float>(d);
   return true;
@@ -77,14 +79,14 @@ bool finiteFloat(const json& x, float& out) {
 
 // A JSON whole number as a 32-bit int; false when it is not one or does not fit (an unsigned
 // 2^64 - 1 must not wrap to -1).
-bool int32Of(const json& x, int& out) {
-  if (x.is_number_unsigned()) {
-    if (x.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) return false;
-    out = static_cast<int>(x.get<unsigned long long>());
+bool int32Of(const JsonRef& x, int& out) noexcept {
+  if (x.isUnsigned()) {
+    if (x.uint64() > static_cast<uint64_t>(INT_MAX)) return false;
+    out = static_cast<int>(x.uint64());
     return true;
   }
-  if (!x.is_number_integer()) return false;
-  const long long big = x.get<long long>();
+  if (!x.isInteger()) return false;
+  const int64_t big = x.int64();
   if (big < INT_MIN || big > INT_MAX) return false;
   out = static_cast<int>(big);
   return true;
@@ -104,14 +106,14 @@ size_t nestingDepth(const json& root) {
   return deepest;
 }
 
-bool parseHexColor(const std::string& s, Color& c) {
+bool parseHexColor(std::string_view s, Color& c) {
   if (s.size() != 7 && s.size() != 9) return false;
   if (s[0] != '#') return false;
   for (size_t i = 1; i < s.size(); ++i)
     if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
   // Two hex digits: 0 to 255, every one exact in a float.
   auto byte = [&](size_t at) {
-    return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+    return static_cast<float>(std::stoi(std::string(s.substr(at, 2)), nullptr, 16)) / 255.0f;
   };
   c = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
   return true;
@@ -119,78 +121,83 @@ bool parseHexColor(const std::string& s, Color& c) {
 
 class Builder;
 
-// Sets a component's fields from its JSON object, recording every key it used.
+// Sets a component's fields from its JSON object, marking every member it used.
 class JsonSetter : public FieldVisitor {
  public:
   // Issues name the field after the component class: "TestProbe.value".
-  JsonSetter(const json& j, Builder& b, Where w, std::string type)
-      : j_(j), b_(b), where_(std::move(w)), prefix_(std::move(type) + ".") {}
-  std::set<std::string> used;
+  JsonSetter(const JsonRef& j, Builder& b, const Where& w, const std::string& type)
+      : manyUsed_(j.size() > kFewMembers ? j.size() - kFewMembers : 0, 0),
+        j_(j),
+        b_(b),
+        where_(w),
+        prefix_(type + ".") {}
+  // Whether a field read the object's member k (in key order).
+  bool used(size_t k) const { return k < kFewMembers ? fewUsed_[k] : manyUsed_[k - kFewMembers]; }
 
   void visit(const char* n, bool& v) override {
-    if (const json* x = get(n)) {
-      if (x->is_boolean())
-        v = x->get<bool>();
+    if (JsonRef x = get(n)) {
+      if (x.isBool())
+        v = x.boolean();
       else
-        bad(n, "expected true or false, got " + describe(*x));
+        bad(n, "expected true or false, got " + describe(x));
     }
   }
   void visit(const char* n, int& v) override {
-    if (const json* x = get(n)) readInt(n, *x, v);
+    if (JsonRef x = get(n)) readInt(n, x, v);
   }
   void visit(const char* n, float& v) override {
-    if (const json* x = get(n)) readFloat(n, *x, v);
+    if (JsonRef x = get(n)) readFloat(n, x, v);
   }
   void visit(const char* n, std::string& v) override {
-    if (const json* x = get(n)) {
-      if (x->is_string())
-        v = x->get<std::string>();
+    if (JsonRef x = get(n)) {
+      if (x.isString())
+        v.assign(x.str());
       else
-        bad(n, "expected a string, got " + describe(*x));
+        bad(n, "expected a string, got " + describe(x));
     }
   }
   void visit(const char* n, Vec2& v) override {
-    if (const json* x = get(n)) readVec(n, *x, &v.x, &v.y, nullptr);
+    if (JsonRef x = get(n)) readVec(n, x, &v.x, &v.y, nullptr);
   }
   void visit(const char* n, Vec3& v) override {
-    if (const json* x = get(n)) readVec(n, *x, &v.x, &v.y, &v.z);
+    if (JsonRef x = get(n)) readVec(n, x, &v.x, &v.y, &v.z);
   }
   void visit(const char* n, Color& v) override {
-    if (const json* x = get(n)) readColor(n, *x, v);
+    if (JsonRef x = get(n)) readColor(n, x, v);
   }
   void visit(const char* n, Picture& v) override {
-    if (const json* x = get(n)) readPicture(n, *x, v);
+    if (JsonRef x = get(n)) readPicture(n, x, v);
   }
   void visit(const char* n, SoundClip& v) override;
   void visit(const char* n, ObjRef& v) override;
   void visit(const char* n, CompRefBase& v) override;
   void visit(const char* n, std::vector<int>& v) override {
-    if (const json* x = array(n)) {
-      v.assign(x->size(), 0);
-      for (size_t i = 0; i < x->size(); ++i) readInt(item(n, i), (*x)[i], v[i]);
+    if (JsonRef x = array(n)) {
+      v.assign(x.size(), 0);
+      for (size_t i = 0; i < x.size(); ++i) readInt(item(n, i), x[i], v[i]);
     }
   }
   void visit(const char* n, std::vector<float>& v) override {
-    if (const json* x = array(n)) {
-      v.assign(x->size(), 0);
-      for (size_t i = 0; i < x->size(); ++i) readFloat(item(n, i), (*x)[i], v[i]);
+    if (JsonRef x = array(n)) {
+      v.assign(x.size(), 0);
+      for (size_t i = 0; i < x.size(); ++i) readFloat(item(n, i), x[i], v[i]);
     }
   }
   void visit(const char* n, std::vector<std::string>& v) override {
-    if (const json* x = array(n)) {
-      v.assign(x->size(), "");
-      for (size_t i = 0; i < x->size(); ++i) {
-        if ((*x)[i].is_string())
-          v[i] = (*x)[i].get<std::string>();
+    if (JsonRef x = array(n)) {
+      v.assign(x.size(), "");
+      for (size_t i = 0; i < x.size(); ++i) {
+        if (x[i].isString())
+          v[i].assign(x[i].str());
         else
-          bad(item(n, i), "expected a string, got " + describe((*x)[i]));
+          bad(item(n, i), "expected a string, got " + describe(x[i]));
       }
     }
   }
   void visit(const char* n, std::vector<Picture>& v) override {
-    if (const json* x = array(n)) {
-      v.assign(x->size(), {});
-      for (size_t i = 0; i < x->size(); ++i) readPicture(item(n, i), (*x)[i], v[i]);
+    if (JsonRef x = array(n)) {
+      v.assign(x.size(), {});
+      for (size_t i = 0; i < x.size(); ++i) readPicture(item(n, i), x[i], v[i]);
     }
   }
   void visit(const char* n, std::vector<ObjRef>& v) override;
@@ -200,39 +207,40 @@ class JsonSetter : public FieldVisitor {
   void bad(const std::string& field, const std::string& message);
 
  private:
-  const json* get(const char* n) {
-    used.insert(n);
-    auto it = j_.find(n);
-    return it == j_.end() ? nullptr : &*it;
+  JsonRef get(const char* n) noexcept {
+    size_t at = 0;
+    JsonRef x = j_.find(n, &at);
+    if (x) (at < kFewMembers ? fewUsed_[at] : manyUsed_[at - kFewMembers]) = 1;
+    return x;
   }
-  const json* array(const char* n) {
-    const json* x = get(n);
-    if (x && !x->is_array()) {
-      bad(n, "expected a list, got " + describe(*x));
-      return nullptr;
+  JsonRef array(const char* n) {
+    JsonRef x = get(n);
+    if (x && !x.isArray()) {
+      bad(n, "expected a list, got " + describe(x));
+      return {};
     }
     return x;
   }
   static std::string item(const char* n, size_t i) {
     return std::string(n) + "[" + std::to_string(i) + "]";
   }
-  void readInt(const std::string& n, const json& x, int& v) {
+  void readInt(const std::string& n, const JsonRef& x, int& v) {
     if (int32Of(x, v)) return;
-    if (x.is_number_integer())
+    if (x.isInteger())
       bad(n, "out of range for a 32-bit integer: " + describe(x));
     else
       bad(n, "expected a whole number, got " + describe(x));
   }
-  void readFloat(const std::string& n, const json& x, float& v) {
+  void readFloat(const std::string& n, const JsonRef& x, float& v) {
     if (finiteFloat(x, v)) return;
-    if (x.is_number())
+    if (x.isNumber())
       bad(n, "out of range for a float: " + describe(x));
     else
       bad(n, "expected a number, got " + describe(x));
   }
-  void readVec(const char* n, const json& x, float* a, float* b, float* c) {
+  void readVec(const char* n, const JsonRef& x, float* a, float* b, float* c) {
     size_t max = c ? 3 : 2;
-    if (!x.is_array() || x.size() < 2 || x.size() > max) {
+    if (!x.isArray() || x.size() < 2 || x.size() > max) {
       bad(n, std::string("expected [x, y") + (c ? "(, z)" : "") + "], got " + describe(x));
       return;
     }
@@ -246,13 +254,13 @@ class JsonSetter : public FieldVisitor {
     *b = got[1];
     if (c && x.size() == 3) *c = got[2];
   }
-  void readColor(const char* n, const json& x, Color& v) {
-    if (x.is_string()) {
-      if (!parseHexColor(x.get<std::string>(), v))
+  void readColor(const char* n, const JsonRef& x, Color& v) {
+    if (x.isString()) {
+      if (!parseHexColor(x.str(), v))
         bad(n, "expected \"#rrggbb\" or \"#rrggbbaa\", got " + describe(x));
       return;
     }
-    if (!x.is_array() || x.size() < 3 || x.size() > 4) {
+    if (!x.isArray() || x.size() < 3 || x.size() > 4) {
       bad(n, "expected [r, g, b(, a)] or \"#rrggbb\", got " + describe(x));
       return;
     }
@@ -265,13 +273,17 @@ class JsonSetter : public FieldVisitor {
     }
     v = {ch[0], ch[1], ch[2], ch[3]};
   }
-  void readPicture(const std::string& n, const json& x, Picture& v);
+  void readPicture(const std::string& n, const JsonRef& x, Picture& v);
 
   std::string field(const std::string& n) const { return prefix_ + n; }
 
-  const json& j_;
+  // The marks of a component's first members need no allocation; few have more.
+  static constexpr size_t kFewMembers = 32;
+  unsigned char fewUsed_[kFewMembers] = {};
+  std::vector<unsigned char> manyUsed_;
+  JsonRef j_;
   Builder& b_;
-  Where where_;
+  const Where& where_;
   std::string prefix_;
 };
 
@@ -281,37 +293,37 @@ class Builder {
           const std::set<std::string>* sounds)
       : def_(def), issues_(issues), pictures_(pictures), sounds_(sounds) {}
 
-  void addFile(const std::string& file, const json& j) {
-    if (!j.is_object()) {
+  void addFile(const std::string& file, const JsonRef& j) {
+    if (!j.isObject()) {
       issues_.add(true, file, "", "", "expected an object with \"objects\" and/or \"templates\"");
       return;
     }
-    for (auto& [key, value] : j.items()) {
+    for (size_t k = 0; k < j.size(); ++k) {
+      const std::string_view key = j.key(k);
       if (key != "objects" && key != "templates" && key != "parent")
-        issues_.add(true, file, "", key, "unknown key in a scene file");
-      (void)value;
+        issues_.add(true, file, "", std::string(key), "unknown key in a scene file");
     }
     GameObject* parent = nullptr;
     std::string parentPath;
-    if (auto it = j.find("parent"); it != j.end()) {
+    if (JsonRef it = j.find("parent")) {
       std::string why;
-      if (!it->is_string()) {
+      if (!it.isString()) {
         issues_.add(true, file, "", "parent", "expected an object path");
         return;
       }
-      parentPath = it->get<std::string>();
+      parentPath = it.string();
       parent = resolve(parentPath, why);
       if (!parent) {
         issues_.add(true, file, "", "parent", why);
         return;
       }
     }
-    if (auto it = j.find("objects"); it != j.end()) {
-      if (!it->is_array()) {
+    if (JsonRef it = j.find("objects")) {
+      if (!it.isArray()) {
         issues_.add(true, file, "", "objects", "expected a list of objects");
       } else {
-        for (auto& o : *it) {
-          auto obj = build(file, o, parentPath);
+        for (size_t i = 0; i < it.size(); ++i) {
+          auto obj = build(file, it[i], parentPath);
           if (!obj) continue;
           if (parent) {
             // Files that hang objects under one parent share its children's names.
@@ -325,11 +337,13 @@ class Builder {
         }
       }
     }
-    if (auto it = j.find("templates"); it != j.end()) {
-      if (!it->is_object()) {
+    if (JsonRef it = j.find("templates")) {
+      if (!it.isObject()) {
         issues_.add(true, file, "", "templates", "expected an object of named templates");
       } else {
-        for (auto& [name, o] : it->items()) {
+        for (size_t k = 0; k < it.size(); ++k) {
+          const std::string name(it.key(k));
+          const JsonRef o = it.value(k);
           if (def_.templates.count(name)) {
             issues_.add(true, file, "@" + name, "", "a template of this name already exists");
             continue;
@@ -396,7 +410,7 @@ class Builder {
   static void attach(GameObject* parent, std::shared_ptr<GameObject> child);
 
   // An object and its subtree; its path is parentPath/name, or ownPath when given (templates).
-  std::shared_ptr<GameObject> build(const std::string& file, const json& j,
+  std::shared_ptr<GameObject> build(const std::string& file, const JsonRef& j,
                                     const std::string& parentPath, const std::string& ownPath = {},
                                     int depth = 1) {
     if (depth > ContentLoader::kMaxObjectDepth) {
@@ -405,55 +419,58 @@ class Builder {
           "objects nest deeper than " + std::to_string(ContentLoader::kMaxObjectDepth) + " levels");
       return nullptr;
     }
-    if (!j.is_object()) {
+    if (!j.isObject()) {
       issues_.add(true, file, parentPath, "", "expected an object, got " + describe(j));
       return nullptr;
     }
-    auto nameIt = j.find("name");
-    if (nameIt == j.end() || !nameIt->is_string() || nameIt->get<std::string>().empty()) {
+    const JsonRef nameIt = j.find("name");
+    if (!nameIt || !nameIt.isString() || nameIt.str().empty()) {
       issues_.add(true, file, ownPath.empty() ? parentPath : ownPath, "name",
                   "every object needs a name");
       return nullptr;
     }
-    std::string name = nameIt->get<std::string>();
-    std::string path = !ownPath.empty()     ? ownPath
-                       : parentPath.empty() ? name
-                                            : parentPath + "/" + name;
+    std::string name = nameIt.string();
+    const std::string& path = paths_.emplace_back(!ownPath.empty()     ? ownPath
+                                                  : parentPath.empty() ? name
+                                                                       : parentPath + "/" + name);
     if (name.find('/') != std::string::npos)
       issues_.add(true, file, path, "name", "an object name cannot contain '/'");
     auto o = std::make_shared<GameObject>(name);
     Where w{file, path};
-    for (auto& [key, v] : j.items()) {
+    for (size_t k = 0; k < j.size(); ++k) {
+      const std::string_view key = j.key(k);
+      const JsonRef v = j.value(k);
       if (key == "name" || key == "components" || key == "children") continue;
       if (key == "tag") {
-        if (v.is_string())
-          o->setTag(v.get<std::string>());
+        if (v.isString())
+          o->setTag(v.string());
         else
-          issues_.add(true, file, path, key, "expected a string");
+          issues_.add(true, file, path, "tag", "expected a string");
       } else if (key == "layer") {
         int layer = -1;
         if (int32Of(v, layer) && layer >= 0 && layer < 32)
           o->setLayer(layer);
         else
-          issues_.add(true, file, path, key, "expected a layer number 0..31, got " + describe(v));
+          issues_.add(true, file, path, "layer",
+                      "expected a layer number 0..31, got " + describe(v));
       } else if (key == "active") {
-        if (v.is_boolean())
-          o->setActive(v.get<bool>());
+        if (v.isBool())
+          o->setActive(v.boolean());
         else
-          issues_.add(true, file, path, key, "expected true or false");
+          issues_.add(true, file, path, "active", "expected true or false");
       } else if (key == "position" || key == "scale") {
         Vec3 p = key == "scale" ? Vec3{1, 1, 1} : Vec3{};
         float got[3] = {p.x, p.y, p.z};
-        bool ok = v.is_array() && v.size() >= 2 && v.size() <= 3;
+        bool ok = v.isArray() && v.size() >= 2 && v.size() <= 3;
         for (size_t i = 0; ok && i < v.size(); ++i) ok = finiteFloat(v[i], got[i]);
         if (!ok) {
-          issues_.add(true, file, path, key,
+          issues_.add(true, file, path, std::string(key),
                       "expected [x, y] or [x, y, z] in a float's range, got " + describe(v));
           continue;
         }
         // A scale of 0 folds the object to nothing: no picture, a collider of no size.
         if (key == "scale" && (got[0] == 0 || got[1] == 0 || got[2] == 0)) {
-          issues_.add(true, file, path, key, "a scale of 0 leaves nothing to see or touch");
+          issues_.add(true, file, path, "scale", "a scale of 0 leaves nothing to see or touch");
           continue;
         }
         p = {got[0], got[1], got[2]};
@@ -466,24 +483,24 @@ class Builder {
         if (finiteFloat(v, degrees))
           o->setLocalRotation(degrees);
         else
-          issues_.add(true, file, path, key, "expected degrees in a float's range");
+          issues_.add(true, file, path, "rotation", "expected degrees in a float's range");
       } else {
-        issues_.add(true, file, path, key, "unknown key of an object");
+        issues_.add(true, file, path, std::string(key), "unknown key of an object");
       }
     }
-    if (auto it = j.find("components"); it != j.end()) {
-      if (!it->is_array())
+    if (JsonRef it = j.find("components")) {
+      if (!it.isArray())
         issues_.add(true, file, path, "components", "expected a list");
       else
-        for (auto& c : *it) addComponent(*o, c, w);
+        for (size_t i = 0; i < it.size(); ++i) addComponent(*o, it[i], w);
     }
-    if (auto it = j.find("children"); it != j.end()) {
-      if (!it->is_array()) {
+    if (JsonRef it = j.find("children")) {
+      if (!it.isArray()) {
         issues_.add(true, file, path, "children", "expected a list");
       } else {
         std::set<std::string> names;
-        for (auto& c : *it) {
-          auto child = build(file, c, path, {}, depth + 1);
+        for (size_t i = 0; i < it.size(); ++i) {
+          auto child = build(file, it[i], path, {}, depth + 1);
           if (!child) continue;
           if (!names.insert(child->name()).second)
             issues_.add(true, file, path + "/" + child->name(), "name",
@@ -495,34 +512,37 @@ class Builder {
     return o;
   }
 
-  void addComponent(GameObject& o, const json& j, const Where& w) {
-    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+  void addComponent(GameObject& o, const JsonRef& j, const Where& w) {
+    const JsonRef typeOf = j.find("type");
+    if (!typeOf || !typeOf.isString()) {
       issues_.add(true, w.file, w.object, "components", "each component needs a \"type\"");
       return;
     }
-    std::string type = j["type"].get<std::string>();
+    std::string type = typeOf.string();
     auto c = ComponentRegistry::create(type);
     if (!c) {
       issues_.add(true, w.file, w.object, type, "unknown component class");
       return;
     }
-    Where cw{w.file, w.object};
-    JsonSetter setter(j, *this, {w.file, w.object}, type);
+    JsonSetter setter(j, *this, w, type);
     c->fields(setter);
-    for (auto& [key, v] : j.items()) {
+    for (size_t k = 0; k < j.size(); ++k) {
+      const std::string_view key = j.key(k);
       if (key == "type") continue;
       if (key == "enabled") {
-        if (v.is_boolean())
-          c->setEnabled(v.get<bool>());
+        const JsonRef v = j.value(k);
+        if (v.isBool())
+          c->setEnabled(v.boolean());
         else
           issues_.add(true, w.file, w.object, type + ".enabled", "expected true or false");
         continue;
       }
-      if (!setter.used.count(key))
-        issues_.add(true, w.file, w.object, type + "." + key, "unknown field of " + type);
+      if (!setter.used(k))
+        issues_.add(true, w.file, w.object, type + "." + std::string(key),
+                    "unknown field of " + type);
     }
     Component* raw = o.addComponent(std::move(c));
-    components_.push_back({raw, cw});
+    components_.push_back({raw, w});
   }
 
   void checkBinding(const PendingRef& p, GameObject& target) {
@@ -545,19 +565,23 @@ class Builder {
 
  public:
   GameObject* resolve(const std::string& path, std::string& why) {
-    std::vector<std::string> parts;
-    std::stringstream ss(path);
-    std::string part;
-    while (std::getline(ss, part, '/')) parts.push_back(part);
+    // The parts between slashes; a slash at the end adds no empty part ("a/" is "a").
+    std::vector<std::string_view> parts;
+    for (size_t at = 0; at < path.size();) {
+      const size_t slash = std::min(path.find('/', at), path.size());
+      parts.push_back(std::string_view(path).substr(at, slash - at));
+      at = slash + 1;
+    }
     if (parts.empty() || parts[0].empty()) {
       why = "\"" + path + "\" is not an object path";
       return nullptr;
     }
     GameObject* cur = nullptr;
     if (parts[0][0] == '@') {
-      auto it = def_.templates.find(parts[0].substr(1));
+      const std::string name(parts[0].substr(1));
+      auto it = def_.templates.find(name);
       if (it == def_.templates.end()) {
-        why = "no template \"" + parts[0].substr(1) + "\"";
+        why = "no template \"" + name + "\"";
         return nullptr;
       }
       cur = it->second.get();
@@ -569,18 +593,19 @@ class Builder {
           ++n;
         }
       if (n == 0) {
-        why = "no object \"" + parts[0] + "\" (of \"" + path + "\")";
+        why = "no object \"" + std::string(parts[0]) + "\" (of \"" + path + "\")";
         return nullptr;
       }
       if (n > 1) {
-        why = "\"" + parts[0] + "\" names more than one root object";
+        why = "\"" + std::string(parts[0]) + "\" names more than one root object";
         return nullptr;
       }
     }
     for (size_t i = 1; i < parts.size(); ++i) {
       GameObject* next = cur->findChild(parts[i]);
       if (!next) {
-        why = "no object \"" + parts[i] + "\" under \"" + cur->path() + "\" (of \"" + path + "\")";
+        why = "no object \"" + std::string(parts[i]) + "\" under \"" + cur->path() + "\" (of \"" +
+              path + "\")";
         return nullptr;
       }
       cur = next;
@@ -595,6 +620,7 @@ class Builder {
   const std::set<std::string>* sounds_;
   std::vector<PendingRef> pending_;
   std::vector<std::pair<Component*, Where>> components_;
+  std::deque<std::string> paths_;  // every object's path, for the Wheres that name it
 };
 
 }  // namespace
@@ -617,109 +643,110 @@ void JsonSetter::bad(const std::string& name, const std::string& message) {
   b_.issues().add(true, where_.file, where_.object, field(name), message);
 }
 
-void JsonSetter::readPicture(const std::string& n, const json& x, Picture& v) {
-  if (x.is_null()) {
+void JsonSetter::readPicture(const std::string& n, const JsonRef& x, Picture& v) {
+  if (x.isNull()) {
     v.name.clear();
     return;
   }
-  if (!x.is_string()) {
+  if (!x.isString()) {
     bad(n, "expected a picture name, got " + describe(x));
     return;
   }
-  v.name = x.get<std::string>();
+  v.name.assign(x.str());
   if (!v.name.empty() && b_.pictures() && !b_.pictures()->count(v.name))
     bad(n, "no picture \"" + v.name + "\" in the picture list");
 }
 
 void JsonSetter::visit(const char* n, SoundClip& v) {
-  const json* x = get(n);
+  const JsonRef x = get(n);
   if (!x) return;
-  if (!x->is_string()) {
-    bad(n, "expected a sound name, got " + describe(*x));
+  if (!x.isString()) {
+    bad(n, "expected a sound name, got " + describe(x));
     return;
   }
-  v.name = x->get<std::string>();
+  v.name.assign(x.str());
   if (!v.name.empty() && b_.sounds() && !b_.sounds()->count(v.name))
     bad(n, "no sound \"" + v.name + "\" in the sound list");
 }
 
 void JsonSetter::visit(const char* n, ObjRef& v) {
-  const json* x = get(n);
-  if (!x || x->is_null()) return;
-  if (!x->is_string())
-    bad(n, "expected an object path, got " + describe(*x));
+  const JsonRef x = get(n);
+  if (!x || x.isNull()) return;
+  if (!x.isString())
+    bad(n, "expected an object path, got " + describe(x));
   else
-    b_.refObj(where_, field(n), x->get<std::string>(), &v);
+    b_.refObj(where_, field(n), x.string(), &v);
 }
 
 void JsonSetter::visit(const char* n, CompRefBase& v) {
-  const json* x = get(n);
-  if (!x || x->is_null()) return;
-  if (!x->is_string())
+  const JsonRef x = get(n);
+  if (!x || x.isNull()) return;
+  if (!x.isString())
     bad(n, "expected the path of an object with a " + std::string(v.expected()));
   else
-    b_.refComp(where_, field(n), x->get<std::string>(), &v);
+    b_.refComp(where_, field(n), x.string(), &v);
 }
 
 void JsonSetter::visit(const char* n, std::vector<ObjRef>& v) {
-  const json* x = array(n);
+  const JsonRef x = array(n);
   if (!x) return;
-  v.assign(x->size(), ObjRef());
-  for (size_t i = 0; i < x->size(); ++i) {
-    if ((*x)[i].is_null()) continue;
-    if (!(*x)[i].is_string())
+  v.assign(x.size(), ObjRef());
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (x[i].isNull()) continue;
+    if (!x[i].isString())
       bad(item(n, i), "expected an object path");
     else
-      b_.refObj(where_, field(item(n, i)), (*x)[i].get<std::string>(), &v[i]);
+      b_.refObj(where_, field(item(n, i)), x[i].string(), &v[i]);
   }
 }
 
 void JsonSetter::visit(const char* n, CompRefListBase& v) {
-  const json* x = array(n);
+  const JsonRef x = array(n);
   if (!x) return;
-  v.resize(x->size());
-  for (size_t i = 0; i < x->size(); ++i) {
-    if ((*x)[i].is_null()) continue;
-    if (!(*x)[i].is_string())
+  v.resize(x.size());
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (x[i].isNull()) continue;
+    if (!x[i].isString())
       bad(item(n, i), "expected an object path");
     else
-      b_.refComp(where_, field(item(n, i)), (*x)[i].get<std::string>(), &v.at(i));
+      b_.refComp(where_, field(item(n, i)), x[i].string(), &v.at(i));
   }
 }
 
 void JsonSetter::visit(const char* n, std::vector<Binding>& v) {
-  const json* x = array(n);
+  const JsonRef x = array(n);
   if (!x) return;
-  v.assign(x->size(), Binding());
-  for (size_t i = 0; i < x->size(); ++i) {
-    const json& b = (*x)[i];
+  v.assign(x.size(), Binding());
+  for (size_t i = 0; i < x.size(); ++i) {
+    const JsonRef b = x[i];
     std::string f = item(n, i);
-    if (!b.is_object() || !b.contains("target") || !b["target"].is_string() ||
-        !b.contains("method") || !b["method"].is_string()) {
+    const JsonRef target = b.find("target"), method = b.find("method");
+    if (!b.isObject() || !target || !target.isString() || !method || !method.isString()) {
       bad(f, "expected {\"target\": PATH, \"method\": NAME, \"arg\": value}");
       continue;
     }
-    for (auto& [key, val] : b.items()) {
-      (void)val;
-      if (key != "target" && key != "method" && key != "arg") bad(f, "unknown key \"" + key + "\"");
+    for (size_t k = 0; k < b.size(); ++k) {
+      const std::string_view key = b.key(k);
+      if (key != "target" && key != "method" && key != "arg")
+        bad(f, "unknown key \"" + std::string(key) + "\"");
     }
-    v[i].method = b["method"].get<std::string>();
-    if (auto a = b.find("arg"); a != b.end()) {
-      if (a->is_boolean())
-        v[i].arg = MethodArg::ofBool(a->get<bool>());
-      else if (int whole = 0; a->is_number_integer() && int32Of(*a, whole))
+    v[i].method = method.string();
+    if (const JsonRef a = b.find("arg")) {
+      if (a.isBool())
+        v[i].arg = MethodArg::ofBool(a.boolean());
+      else if (int whole = 0; a.isInteger() && int32Of(a, whole))
         v[i].arg = MethodArg::ofInt(whole);
-      else if (float number = 0; !a->is_number_integer() && finiteFloat(*a, number))
+      else if (float number = 0; !a.isInteger() && finiteFloat(a, number))
         v[i].arg = MethodArg::ofFloat(number);
-      else if (a->is_number()) {
-        bad(f, "the argument is out of range: " + describe(*a));
+      else if (a.isNumber()) {
+        bad(f, "the argument is out of range: " + describe(a));
         continue;
-      } else if (a->is_string())
-        v[i].arg = MethodArg::ofString(a->get<std::string>());
+      } else if (a.isString())
+        v[i].arg = MethodArg::ofString(a.string());
       else
         bad(f, "an argument is a bool, number or string");
     }
-    b_.refBinding(where_, field(f), b["target"].get<std::string>(), &v[i]);
+    b_.refBinding(where_, field(f), target.string(), &v[i]);
   }
 }
 
@@ -772,17 +799,23 @@ std::vector<std::string> ContentLoader::expand(const std::string& dir, const std
   return out;
 }
 
-bool ContentLoader::readJsonFile(const std::string& path, json& out, ContentIssues& issues) {
+namespace {
+
+// A file's text; a folder or a file that cannot be read is an issue.
+bool readText(const std::string& path, std::string& text, ContentIssues& issues) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     issues.add(true, path, "", "", "is a folder, not a file");
     return false;
   }
-  std::string text;
   if (!readWholeFile(path, text)) {
     issues.add(true, path, "", "", "cannot be read");
     return false;
   }
+  return true;
+}
+
+bool parseText(const std::string& path, const std::string& text, json& out, ContentIssues& issues) {
   try {
     out = json::parse(text);
   } catch (const json::exception& e) {
@@ -790,28 +823,44 @@ bool ContentLoader::readJsonFile(const std::string& path, json& out, ContentIssu
     issues.add(true, path, "", "", std::string("not valid JSON: ") + e.what());
     return false;
   }
-  if (nestingDepth(out) > kMaxNesting) {
-    issues.add(
-        true, path, "", "",
-        "nested deeper than " + std::to_string(kMaxNesting) + " levels of lists and objects");
+  if (nestingDepth(out) > ContentLoader::kMaxNesting) {
+    issues.add(true, path, "", "",
+               "nested deeper than " + std::to_string(ContentLoader::kMaxNesting) +
+                   " levels of lists and objects");
     out = json();
     return false;
   }
   return true;
 }
 
+}  // namespace
+
+bool ContentLoader::readJsonFile(const std::string& path, json& out, ContentIssues& issues) {
+  std::string text;
+  return readText(path, text, issues) && parseText(path, text, out, issues);
+}
+
+bool ContentLoader::readJsonDoc(const std::string& path, JsonDoc& out, ContentIssues& issues) {
+  std::string text;
+  if (!readText(path, text, issues)) return false;
+  if (out.parse(text, kMaxNesting)) return true;
+  // What the quick reader leaves (an error above all) nlohmann reads, with its own messages.
+  json j;
+  if (!parseText(path, text, j, issues)) return false;
+  out = JsonDoc::fromJson(j);
+  return true;
+}
+
 bool ContentLoader::readNames(const std::string& path, std::set<std::string>& out,
                               ContentIssues& issues) {
-  json j;
-  if (!readJsonFile(path, j, issues)) return false;
-  if (!j.is_object()) {
+  JsonDoc doc;
+  if (!readJsonDoc(path, doc, issues)) return false;
+  const JsonRef j = doc.root();
+  if (!j.isObject()) {
     issues.add(true, path, "", "", "expected an object whose keys are names");
     return false;
   }
-  for (auto& [k, v] : j.items()) {
-    (void)v;
-    out.insert(k);
-  }
+  for (size_t k = 0; k < j.size(); ++k) out.emplace(j.key(k));
   return true;
 }
 
@@ -843,7 +892,7 @@ std::shared_ptr<SceneDef> ContentLoader::loadScene(const std::string& indexPath,
     issues.add(true, indexPath, "", "", "expected {\"name\": NAME, \"files\": [FILE...]}");
     return nullptr;
   }
-  std::vector<std::pair<std::string, json>> files;
+  std::vector<std::pair<std::string, JsonDoc>> files;
   for (auto& f : index["files"]) {
     if (!f.is_string()) {
       issues.add(true, indexPath, "", "files", "file names are strings");
@@ -853,21 +902,30 @@ std::shared_ptr<SceneDef> ContentLoader::loadScene(const std::string& indexPath,
     if (names.empty())
       issues.add(true, indexPath, "", "files", "\"" + f.get<std::string>() + "\" matches no file");
     for (auto& name : names) {
-      json j;
+      JsonDoc doc;
       std::string full = (fs::path(dir) / name).string();
-      if (readJsonFile(full, j, issues)) files.push_back({full, std::move(j)});
+      if (readJsonDoc(full, doc, issues)) files.emplace_back(std::move(full), std::move(doc));
     }
   }
-  return buildScene(index["name"].get<std::string>(), files, issues);
+  return buildFromDocs(index["name"].get<std::string>(), files, issues);
 }
 
 std::shared_ptr<SceneDef> ContentLoader::buildScene(
     const std::string& name, const std::vector<std::pair<std::string, json>>& files,
     ContentIssues& issues) {
+  std::vector<std::pair<std::string, JsonDoc>> docs;
+  docs.reserve(files.size());
+  for (auto& [file, j] : files) docs.emplace_back(file, JsonDoc::fromJson(j));
+  return buildFromDocs(name, docs, issues);
+}
+
+std::shared_ptr<SceneDef> ContentLoader::buildFromDocs(
+    const std::string& name, const std::vector<std::pair<std::string, JsonDoc>>& files,
+    ContentIssues& issues) {
   auto def = std::make_shared<SceneDef>();
   def->name = name;
   Builder b(*def, issues, checkPictures_ ? &pictures_ : nullptr, checkSounds_ ? &sounds_ : nullptr);
-  for (auto& [file, j] : files) b.addFile(file, j);
+  for (auto& [file, doc] : files) b.addFile(file, doc.root());
   b.resolveAll();
   b.runChecks();
   return def;

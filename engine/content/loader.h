@@ -28,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/issues.h"
+#include "engine/content/json_doc.h"
 #include "engine/core/engine.h"
 
 namespace vx {
@@ -56,10 +57,17 @@ class ContentLoader {
   std::shared_ptr<SceneDef> buildScene(
       const std::string& name, const std::vector<std::pair<std::string, nlohmann::json>>& files,
       ContentIssues& issues);
+  // The same from files read by readJsonDoc.
+  std::shared_ptr<SceneDef> buildFromDocs(const std::string& name,
+                                          const std::vector<std::pair<std::string, JsonDoc>>& files,
+                                          ContentIssues& issues);
 
   // A manifest file: a JSON object whose keys are the names. Absent or broken: an issue.
   static bool readNames(const std::string& path, std::set<std::string>& out, ContentIssues& issues);
   static bool readJsonFile(const std::string& path, nlohmann::json& out, ContentIssues& issues);
+  // The same into the flat document the loader builds from (far quicker to read); the same
+  // issues for the same file.
+  static bool readJsonDoc(const std::string& path, JsonDoc& out, ContentIssues& issues);
   // The registered component classes that no object or template of the scene carries, in
   // alphabetical order.
   static std::vector<std::string> unusedClasses(const SceneDef& def);

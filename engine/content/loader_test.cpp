@@ -447,5 +447,23 @@ TEST(ContentLoader, PatternsExpandInNaturalOrder) {
   fs::remove_all(dir);
 }
 
+// A component with more members than the builder marks without allocating: every unknown one
+// is still named, in key order, and a known one past them is still read.
+TEST(ContentLoader, UnknownFieldsAreNamedInAComponentOfManyMembers) {
+  json probe = {{"type", "TestProbe"}, {"value", 7}, {"zz", true}};
+  for (int i = 0; i < 40; ++i) probe[(i < 10 ? "k0" : "k") + std::to_string(i)] = i;
+  ContentIssues issues;
+  auto def =
+      build({{"main.json", {{"objects", {{{"name", "Many"}, {"components", {probe}}}}}}}}, issues);
+  std::string want;
+  for (int i = 0; i < 40; ++i) {
+    const std::string key = (i < 10 ? "k0" : "k") + std::to_string(i);
+    want += "main.json: Many: TestProbe." + key + ": unknown field of TestProbe\n";
+  }
+  want += "main.json: Many: TestProbe.zz: unknown field of TestProbe\n";
+  EXPECT_EQ(issues.show(), want);
+  EXPECT_EQ(def->roots.at(0)->getComponent<TestProbe>()->value, 7);
+}
+
 }  // namespace
 }  // namespace vx
