@@ -510,7 +510,7 @@ TEST(SceneDrawing, AFrameIsRedrawnOnlyWhenItWouldLookDifferent) {
        }},
       {"a sprite turns", [&] { sp->gameObject().setLocalRotation(10); }},
       {"a sprite's picture", [&] { sp->picture.name = "halves"; }},
-      {"a text", [&] { text->text = "2"; }},
+      {"a text", [&] { text->text.assign(1, '2'); }},
       {"a text's colour",
        [&] {
          text->color = {1, 0, 0, 1};
