@@ -235,36 +235,32 @@ for (const [name, file, fallback] of fonts) {
 
 // --- write -----------------------------------------------------------------------------------
 
+// A file is written only when its bytes change, so the build relinks only for a real change.
+function writeIfChanged(file, bytes) {
+  if (existsSync(file) && readFileSync(file).equals(bytes)) return;
+  mkdirSync(dirname(file), { recursive: true });
+  writeFileSync(file, bytes);
+}
+
 mkdirSync(stage, { recursive: true });
 const keep = new Set([...wanted.keys()].map((p) => join(stage, p)));
 for (const file of walk(stage)) if (!keep.has(file)) rmSync(file);
 const lines = [];
 let total = 0;
 for (const [path, bytes] of [...wanted.entries()].sort(([a], [b]) => a.localeCompare(b))) {
-  const file = join(stage, path);
-  if (!existsSync(file) || !readFileSync(file).equals(bytes)) {
-    mkdirSync(dirname(file), { recursive: true });
-    writeFileSync(file, bytes);
-  }
+  writeIfChanged(join(stage, path), bytes);
   total += bytes.length;
   lines.push(`${path} ${bytes.length} ${createHash("sha256").update(bytes).digest("hex")}`);
 }
 const manifest = lines.join("\n") + "\n";
-const manifestFile = `${stage}.manifest`;
-if (!existsSync(manifestFile) || readFileSync(manifestFile, "utf8") !== manifest) {
-  writeFileSync(manifestFile, manifest);
-}
+writeIfChanged(`${stage}.manifest`, Buffer.from(manifest));
 function writePack(name, files) {
   const sorted = [...files.entries()].sort(([a], [b]) => a.localeCompare(b));
   const index = Buffer.from(JSON.stringify(sorted.map(([path, bytes]) => [path, bytes.length])));
   const head = Buffer.alloc(4);
   head.writeUInt32LE(index.length);
   const pack = Buffer.concat([head, index, ...sorted.map(([, bytes]) => bytes)]);
-  const file = join(packs, name);
-  if (!existsSync(file) || !readFileSync(file).equals(pack)) {
-    mkdirSync(packs, { recursive: true });
-    writeFileSync(file, pack);
-  }
+  writeIfChanged(join(packs, name), pack);
   return `${name} ${files.size} files, ${(pack.length / 1024).toFixed(0)} KB`;
 }
 const packed = [writePack("vexlorn-pictures.data", laterPictures),

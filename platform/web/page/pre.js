@@ -122,9 +122,8 @@ Module.onRuntimeInitialized = function () {
 // Two tabs on one store would each save over the other's progress: the first tab holds the
 // store's lock for as long as it is open, and another tab says so and starts only once the lock
 // is free (the first tab closed). The store is read only once the lock is held, so a tab that
-// waited starts with what the first tab saved up to its close. The lock is asked for, and the
-// store's database opened, as soon as this script runs: the browser answers both while the wasm
-// compiles instead of after it.
+// waited starts with what the first tab saved up to its close. The lock is asked for as soon as
+// this script runs: the browser answers while the wasm compiles instead of after it.
 var vexlornTab = { held: !navigator.locks, whenHeld: [] };
 function vexlornStoreHeld(then) {
   if (vexlornTab.held) then();
@@ -157,27 +156,6 @@ if (navigator.locks) {
     });
   })();
 }
-// Opened here only so that the browser has the database's files open when emscripten's IDBFS opens
-// it for the read below; nothing is read or written through this connection. It gives way to an
-// upgrade (a first visit's IDBFS makes the database's table) and closes after the read.
-var vexlornStoreEarly = { db: null, read: false };
-try {
-  (function (request) {
-    request.onsuccess = function () {
-      var db = request.result;
-      db.onversionchange = function () {
-        db.close();
-      };
-      if (vexlornStoreEarly.read) db.close();
-      else vexlornStoreEarly.db = db;
-    };
-    request.onerror = function (event) {
-      event.preventDefault(); // IDBFS meets the same error and reports it
-    };
-  })(indexedDB.open(vexlornStore));
-} catch (err) {
-  // no IndexedDB here: IDBFS says so
-}
 Module.preRun.push(function mountStore() {
   // The store is read from IndexedDB before main runs, so the game starts with the saved progress.
   FS.mkdir(vexlornStore);
@@ -185,8 +163,6 @@ Module.preRun.push(function mountStore() {
   addRunDependency("vexlorn-store");
   vexlornStoreHeld(function () {
     FS.syncfs(true, function (err) {
-      vexlornStoreEarly.read = true;
-      if (vexlornStoreEarly.db) vexlornStoreEarly.db.close();
       if (err) {
         console.warn("vexlorn: the saved progress cannot be read (" + err + "); starting afresh");
         Module.vexlornPage.note("Progress cannot be saved in this browser.");
