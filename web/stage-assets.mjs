@@ -78,14 +78,20 @@ const early = new Set();
 // Every letter a text of the game may show (the content's strings and texts, the strings of the
 // scripts, the engine and the platform code): the fonts keep them.
 const letters = new Set();
-function addLetters(text) {
-  for (const ch of text) if (ch.codePointAt(0) > 0x7e) letters.add(ch.codePointAt(0));
+// Those of the first screens' content (their files' strings, the first line of each text list).
+const earlyLetters = new Set();
+function addLetters(text, first = false) {
+  for (const ch of text) {
+    if (ch.codePointAt(0) <= 0x7e) continue;
+    letters.add(ch.codePointAt(0));
+    if (first) earlyLetters.add(ch.codePointAt(0));
+  }
 }
 function collectStrings(value, into) {
   if (typeof value === "string") {
     named.add(value);
     into?.add(value);
-    addLetters(value);
+    addLetters(value, Boolean(into));
   } else if (Array.isArray(value)) value.forEach((v) => collectStrings(v, into));
   else if (value && typeof value === "object") Object.values(value).forEach((v) => collectStrings(v, into));
 }
@@ -107,6 +113,7 @@ for (const file of walk(content)) {
   } else {
     put(join("content", rel), bytes);
     addLetters(bytes.toString("utf8"));
+    if (rel.startsWith("texts/")) addLetters(bytes.toString("utf8").split("\n")[0], true);
     for (const word of bytes.toString("utf8").split(/[^A-Za-z0-9_]+/)) named.add(word);
   }
 }
@@ -250,11 +257,24 @@ function drawnBy(python, files) {
 }
 const python = fontTools();
 const fontFiles = [];
+let fallbackLater = false;
+let mainFont = null, mainDrawn = null;
 for (const [name, file, fallback] of fonts) {
   if (!existsSync(file)) fail(`no font ${file}: apt-get install fonts-comfortaa fonts-dejavu-core`);
   const ranges = `${fontRanges[fallback ? "fallback" : "main"]}${textLetters && `,${textLetters}`}`;
-  put(join("fonts", name), python ? subsetFont(file, python, ranges) : readFileSync(file));
+  const bytes = python ? subsetFont(file, python, ranges) : readFileSync(file);
   fontFiles.push(file);
+  if (!fallback) mainFont = python ? join(encodedDir, file.split("/").pop()) : file;
+  // The fallback comes with the later pictures when the first screens' texts need none of its
+  // letters (the main font draws them all): until then a letter only it has (one a player
+  // types, say) is drawn with the main font, and the text again once it is in.
+  const mainDraws = (cp) => (mainDrawn ??= drawnBy(python, [mainFont])).has(cp);
+  if (fallback && python && mainFont && [...earlyLetters].every(mainDraws)) {
+    laterPictures.set(`/fonts/${name}`, bytes);
+    fallbackLater = true;
+  } else {
+    put(join("fonts", name), bytes);
+  }
 }
 // A letter of a text that no font has is drawn as a box: said here, where it can be mended.
 const drawn = python ? drawnBy(python, fontFiles) : null;
@@ -298,6 +318,7 @@ console.log(`stage-assets: ${wanted.size} files, ${(total / 1024).toFixed(0)} KB
   `${used} of ${Object.keys(pictures).length} pictures in use` +
   (left.length ? ` (left out: ${left.join(", ")})` : "") +
   (ogg ? "" : "; sox cannot encode Ogg Vorbis, sounds stay WAV") +
+  (fallbackLater ? "; the fallback font comes with the later pictures" : "") +
   (python ? "" : "; no fontTools (python3-fonttools): the fonts are packed whole"));
 if (undrawn.length) {
   console.warn("stage-assets: warning: no font draws " +

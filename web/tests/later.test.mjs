@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { describe, test } from "node:test";
 
 import {
-  frames, openGame, openWithStore, phone, point, servedGame, shots, until,
+  Fingers, frames, openGame, openWithStore, phone, point, servedGame, shots, until,
 } from "./browser.mjs";
 
 const game = servedGame();
@@ -160,6 +160,64 @@ describe("what the first frame does not need comes after it", () => {
     assert.ok(missing > 0.01, `the level drew the same without its later pictures (${missing})`);
     const left = await difference(late, arrived, fromStart);
     assert.ok(left < 0.002, `arrived late, the level looks different (${left} of the pixels)`);
+    await noCopy.close();
+  });
+  // The fallback font comes with the pictures: a letter only it has, typed before it is in, is
+  // drawn with the main font, and once it is in the field looks as it does on a visit that had
+  // the font from the start.
+  test("a typed letter only the fallback font has is drawn with it once the font is in", async (t) => {
+    const store = { version: 1, ints: { firstEntry: 1, Level: 12, Exit: 12 } };
+    const typed = "\u0191";  // Latin capital F with hook: not in Comfortaa
+    const typeIn = async (page) => {
+      const [field] = await page.evaluate(() =>
+        Module.vexlornPage.test.withComponent("InputField"));
+      if (!field?.path.startsWith("Levels/12/")) return null;
+      const fingers = await Fingers.of(page);
+      await fingers.tap(field.x, field.y);
+      await until(page, () => document.activeElement?.id === "vx-keyboard");
+      await page.keyboard.insertText(typed);
+      await until(page, ([p, want]) => Module.vexlornPage.test.point(p).text === want,
+        [field.path, typed]);
+      return field;
+    };
+    const shoot = async (page, field, name) => {
+      await frames(page, 3);
+      const shot = await page.screenshot({
+        clip: { x: field.x - 150, y: field.y - 40, width: 300, height: 80 },
+      });
+      writeFileSync(join(shots, `late-font-${name}.png`), shot);
+      return shot;
+    };
+
+    const withCopy = await phone(game.browser);
+    const whole = await withCopy.newPage();
+    await openWithStore(whole, game.url, store);
+    await whole.evaluate(() => navigator.serviceWorker.ready);
+    await openGame(whole, game.url);
+    const wholeField = await typeIn(whole);
+    if (!wholeField) {
+      await withCopy.close();
+      return t.skip("level 12 has no text field");
+    }
+    const fromStart = await shoot(whole, wholeField, "from-start");
+    await withCopy.close();
+
+    const noCopy = await phone(game.browser, { serviceWorkers: "block" });
+    const late = await noCopy.newPage();
+    await openWithStore(late, game.url, store);
+    await until(late, () => Module.vexlornPage.test.pictures().pack === "in");
+    const release = await holdBack(late, "pictures");
+    await openGame(late, game.url);
+    const field = await typeIn(late);
+    const without = await shoot(late, field, "before");
+    release();
+    await until(late, () => Module.vexlornPage.test.pictures().pack === "in");
+    const arrived = await shoot(late, field, "arrived");
+
+    const missing = await difference(late, without, fromStart);
+    assert.ok(missing > 0.001, `the letter drew the same without the fallback font (${missing})`);
+    const left = await difference(late, arrived, fromStart);
+    assert.ok(left < 0.002, `with the font in, the field looks different (${left} of the pixels)`);
     await noCopy.close();
   });
 });
