@@ -388,11 +388,20 @@ build_all() {
     -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 }
 
+# Copied only when they differ from the prefix's copy: a fresh copy would carry new file times,
+# and every file of the game that includes the headers would be compiled again (and the program
+# linked again) on each web build.
 install_json() {
-  rm -rf "$PREFIX/include/nlohmann" "$PREFIX/share/cmake/nlohmann_json"
+  local headers="$PREFIX/include/nlohmann" package="$PREFIX/share/cmake/nlohmann_json"
+  if diff -rq "$JSON_HEADERS" "$headers" >/dev/null 2>&1 &&
+    diff -rq "$JSON_CMAKE" "$package" >/dev/null 2>&1; then
+    say "nlohmann-json: up to date"
+    return 0
+  fi
+  rm -rf "$headers" "$package"
   mkdir -p "$PREFIX/include" "$PREFIX/share/cmake"
-  cp -R "$JSON_HEADERS" "$PREFIX/include/nlohmann"
-  cp -R "$JSON_CMAKE" "$PREFIX/share/cmake/nlohmann_json"
+  cp -R "$JSON_HEADERS" "$headers"
+  cp -R "$JSON_CMAKE" "$package"
   say "nlohmann-json: headers and CMake package copied"
 }
 
