@@ -8,14 +8,19 @@
 //     program's files for web/site.mjs.
 //
 // Which functions run is measured, not listed by hand: the counting program is served and opened
-// in Chromium as a phone, on a fresh start (the first-start questions) and on a start with them
-// answered (each twice); each run's count is written out after the first frame and a few seconds
-// of the screen left alone, and binaryen's wasm-split keeps in the first part every function a
-// run ran, and the functions the page calls (the exports, the handlers of its events). What the
-// page runs while it is being closed is counted too (the page is told it is hidden and about to
-// be left, and then shown again): a closing page cannot load the second part. A function that
-// runs only later (a tap, another level) is in the second part; called before that part arrived,
-// it loads it there and then (split.js).
+// in Chromium as a phone, on a fresh start (the first-start questions, answered by taps at once
+// and after a while) and on a start with them answered before (twice); each run's count is
+// written out after the first frame and a few seconds of the screen left alone, and binaryen's
+// wasm-split keeps in the first part every function a run ran, and the functions the page calls
+// (the exports, the handlers of its events). What the page runs while it is being closed is
+// counted too (the page is told it is hidden and about to be left, and then shown again): a
+// closing page cannot load the second part. A function that runs only later (another level, the
+// physics) is in the second part; called before that part arrived, it loads it there and then
+// (split.js).
+//
+// The functions the runs ran are also listed for the page's worker that compiles them ahead of
+// the program (platform/web/page/warm.js), in the order they first ran: they get slots of their
+// own in the function table and the list goes into a custom section of the first part.
 //
 // A link without the counting program (VX_WEB_SPLIT off) is passed on whole. So is one where no
 // Chromium can be started (a warning): the game works, its first download is only larger. A page
@@ -42,6 +47,13 @@ const features = ["--enable-mutable-globals", "--enable-sign-ext", "--enable-exc
 // screen runs meanwhile (its animations, timers, the tilt arrows' poll) is in the first part.
 const settleMs = 3000;
 const answered = JSON.stringify({ version: 1, ints: { firstEntry: 1 } });
+// The starts counted: a first visit whose player answers the first-start questions at once, one
+// who answers them after a while (a tap on them must not wait for the second part), and a start
+// with them answered before (twice).
+const starts = [
+  { store: null, tapAt: 0 }, { store: null, tapAt: settleMs },
+  { store: answered }, { store: answered },
+];
 
 function say(text) {
   console.log(`split: ${text}`);
@@ -396,7 +408,7 @@ async function countRuns(app, page, icons, work) {
   } catch (err) {
     throw noBrowser(err);
   }
-  const { launch, openGame, phone, serve, sleep } = tools;
+  const { Fingers, launch, openGame, passFirstStart, phone, serve, sleep } = tools;
   const site = join(work, "site");
   packSite({ app, page, icons, out: site, compress: false });
   const server = await serve(site);
@@ -409,7 +421,7 @@ async function countRuns(app, page, icons, work) {
     });
     // Each start twice: what runs can differ a little between runs (timing), and the union of
     // two is steadier from one build to the next.
-    for (const store of [null, null, answered, answered]) {
+    for (const { store, tapAt } of starts) {
       const context = await phone(browser);
       const tab = await context.newPage();
       // The later packs (pictures, sounds; later.js) are held back: they come after the second
@@ -421,6 +433,9 @@ async function countRuns(app, page, icons, work) {
       if (store) {
         await tab.evaluate((text) => Module.vexlornPage.test.writeStore(text), store);
         await openGame(tab, url);
+      } else {
+        await sleep(tapAt);
+        await passFirstStart(tab, await Fingers.of(tab));
       }
       await sleep(settleMs);
       // What runs while the page is being closed cannot load the second part (a page going away
