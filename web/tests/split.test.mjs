@@ -72,6 +72,28 @@ describe("the program in two parts", { skip: split ? false : "the program was bu
     await context.close();
   });
 
+  test("a worker compiles the start-up's functions, so the page's thread does not", async () => {
+    const context = await phone(game.browser);
+    const page = await context.newPage();
+    await page.goto("about:blank");
+    await game.browser.startTracing(page, { categories: ["v8.wasm", "blink.user_timing"] });
+    await openGame(page, game.url);
+    const events = JSON.parse((await game.browser.stopTracing()).toString()).traceEvents;
+    await until(page, () => Module.vexlornCompileAhead.state() !== "compiling");
+    const list = await page.evaluate(() => ({ state: Module.vexlornCompileAhead.state(),
+      count: Module.vexlornCompileAhead.reached() }));
+    assert.equal(list.state, "done");
+    assert.ok(list.count > 1000, `${list.count} functions listed`);
+    // The page's thread (where the marks are) compiles a function lazily where the worker had
+    // not yet compiled it when the program first called it: a few, at most.
+    const frame = events.find((e) => e.name === "vexlorn:first-frame");
+    const lazy = events.filter((e) => e.name === "wasm.CompileLazy" && e.pid === frame.pid &&
+      e.tid === frame.tid && e.ts < frame.ts);
+    assert.ok(lazy.length < list.count / 10, `${lazy.length} of ${list.count} compiled lazily`);
+    assert.deepEqual(page.vxErrors, []);
+    await context.close();
+  });
+
   test("a first visit's answers to the first-start questions, tapped at once, need no second part",
     async () => {
       const context = await phone(game.browser);
