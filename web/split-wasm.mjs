@@ -39,9 +39,11 @@ import { Worker } from "node:worker_threads";
 import { packSite } from "./site.mjs";
 
 // The features the link's wasm uses, which wasm-split has to be told (it does not read them from
-// the module): globals the second part shares (the stack pointer), sign extension, and the C++
-// exceptions (-fwasm-exceptions).
-const features = ["--enable-mutable-globals", "--enable-sign-ext", "--enable-exception-handling"];
+// the module): globals the second part shares (the stack pointer), sign extension, the C++
+// exceptions (-fwasm-exceptions), and vector instructions (a library's loops built with
+// -msimd128; allowed, not required).
+const features = ["--enable-mutable-globals", "--enable-sign-ext", "--enable-exception-handling",
+  "--enable-simd"];
 // How long the screen is left alone after the first frame before the count is read: the second
 // part arrives about a second after the first frame over a phone's network, and what the first
 // screen runs meanwhile (its animations, timers, the tilt arrows' poll) is in the first part.

@@ -118,7 +118,8 @@ Module.vexlornCompileAhead = (function () {
       try {
         start(module);
       } catch (err) {
-        stop("failed");
+        stop();
+        state = "failed";
       }
     }, function () {});
   }
