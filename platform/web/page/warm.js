@@ -27,6 +27,18 @@ Module.vexlornCompileAhead = (function () {
     onmessage = function (e) {
       var module = e.data.module;
       var list = e.data.list;
+      // Chromium's CPU emulation slows the page's thread but not its workers: under it the
+      // figures ask the worker to take as long as a core that much slower would (each step is
+      // followed by a wait of (slower - 1) times its own length).
+      var slower = e.data.slower > 1 ? e.data.slower : 1;
+      function asSlow(since) {
+        if (slower === 1) return;
+        var until = since + (performance.now() - since) * slower;
+        while (performance.now() < until) {
+          // a slower core
+        }
+      }
+      var began = performance.now();
       var imports = {};
       WebAssembly.Module.imports(module).forEach(function (imp) {
         imports[imp.module] = imports[imp.module] || {};
@@ -35,6 +47,7 @@ Module.vexlornCompileAhead = (function () {
         };
       });
       var instance = new WebAssembly.Instance(module, imports);
+      asSlow(began);
       var table = null;
       var globals = [];
       WebAssembly.Module.exports(module).forEach(function (ex) {
@@ -64,11 +77,13 @@ Module.vexlornCompileAhead = (function () {
             args[k] = BigInt(0);
           });
         }
+        var called = performance.now();
         try {
           f.apply(null, args);
         } catch (err) {
           // compiled all the same
         }
+        asSlow(called);
         globals.forEach(function (g, n) {
           try {
             g.value = saved[n];
@@ -109,7 +124,9 @@ Module.vexlornCompileAhead = (function () {
       stop("failed");
     };
     list.every = 256;
-    worker.postMessage({ module: module, list: list });
+    // Set by web/tests/figures.mjs only, with the page's CPU emulation (see the worker's script).
+    var slower = typeof vexlornFiguresSlowerCpu === "number" ? vexlornFiguresSlowerCpu : 1;
+    worker.postMessage({ module: module, list: list, slower: slower });
   }
 
   if (Module.vexlornWasm && typeof Worker === "function" && typeof Blob === "function" &&
