@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <unistd.h>
 
@@ -464,6 +465,93 @@ TEST(ContentLoader, UnknownFieldsAreNamedInAComponentOfManyMembers) {
   EXPECT_EQ(issues.show(), want);
   EXPECT_EQ(def->roots.at(0)->getComponent<TestProbe>()->value, 7);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The definition is built into fresh memory in the order a load copies it (each object, its
+// list of components, the components, its list of children, then the children), never into
+// blocks an earlier scene freed; and every object still reads as its file says: its children,
+// its components, their fields and their references.
+TEST(ContentLoader, TheDefinitionLiesInCopyOrderAndReadsAsItsFile) {
+  // Blocks of the sizes the definition takes, freed as a scene's are.
+  std::set<const void*> freed;
+  {
+    std::vector<std::shared_ptr<GameObject>> old;
+    for (int i = 0; i < 64; ++i) {
+      auto o = makePooled<GameObject>("old");
+      o->addComponent(ComponentRegistry::create("TestProbe"));
+      freed.insert(o.get());
+      freed.insert(o->components()[0].get());
+      old.push_back(std::move(o));
+    }
+  }
+  // Roots of nested objects with no, one or two probes each; every probe refers to the next
+  // object in file order (the last to the first), its value and label name its object.
+  std::vector<std::string> paths;
+  auto object = [&](const std::string& name, const std::string& parent, int kids,
+                    auto& self) -> json {
+    const std::string path = parent.empty() ? name : parent + "/" + name;
+    paths.push_back(path);
+    const int index = static_cast<int>(paths.size()) - 1;
+    json o = {{"name", name}, {"components", json::array()}};
+    for (int c = 0; c < index % 3; ++c)
+      o["components"].push_back(
+          {{"type", "TestProbe"}, {"value", index * 10 + c}, {"label", path}});
+    for (int k = 0; k < kids; ++k)
+      o["children"].push_back(self("Child " + std::to_string(k), path, kids - 1, self));
+    return o;
+  };
+  json roots = json::array();
+  for (int r = 0; r < 3; ++r) roots.push_back(object("Root " + std::to_string(r), "", 3, object));
+  size_t next = 0;
+  auto point = [&](json& o, auto& self) -> void {
+    const std::string& target = paths[++next % paths.size()];
+    for (json& c : o["components"]) c["target"] = target;
+    if (o.contains("children"))
+      for (json& child : o["children"]) self(child, self);
+  };
+  for (json& r : roots) point(r, point);
+  ContentIssues issues;
+  auto def = build({{"main.json", {{"objects", roots}}}}, issues);
+  ASSERT_FALSE(issues.hasErrors()) << issues.show();
+
+  std::vector<GameObject*> order;
+  std::vector<const void*> blocks;
+  auto walk = [&](GameObject& o, auto& self) -> void {
+    order.push_back(&o);
+    blocks.push_back(&o);
+    if (!o.components().empty()) blocks.push_back(o.components().data());
+    for (auto& c : o.components()) blocks.push_back(c.get());
+    if (!o.children().empty()) blocks.push_back(o.children().data());
+    for (auto& child : o.children()) self(*child, self);
+  };
+  for (auto& r : def->roots) walk(*r, walk);
+  ASSERT_EQ(order.size(), paths.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    SCOPED_TRACE(paths[i]);
+    GameObject& o = *order[i];
+    EXPECT_EQ(o.path(), paths[i]);
+    const size_t kids = o.parent() ? o.parent()->children().size() - 1 : 3;
+    EXPECT_EQ(o.children().size(), kids);
+    ASSERT_EQ(o.components().size(), i % 3);
+    for (size_t c = 0; c < o.components().size(); ++c) {
+      auto* p = dynamic_cast<TestProbe*>(o.components()[c].get());
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->object(), &o);
+      EXPECT_EQ(p->value, static_cast<int>(i * 10 + c));
+      EXPECT_EQ(p->label, paths[i]);
+      EXPECT_EQ(p->target.get(), order[(i + 1) % order.size()]);
+    }
+  }
+  // In copy order the blocks follow one another: they may go on in a new chunk of the pool
+  // once (the whole definition is a few kilobytes), and none was taken from the freed ones.
+  int backwards = 0;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    EXPECT_FALSE(freed.count(blocks[i])) << "block " << i << " was recycled";
+    if (i > 0 && blocks[i] < blocks[i - 1]) ++backwards;
+  }
+  EXPECT_LE(backwards, 1);
+}
+#endif
 
 }  // namespace
 }  // namespace vx

@@ -129,7 +129,7 @@ class ComponentRegistry {
 template <class T>
 struct ComponentRegistrar {
   explicit ComponentRegistrar(const char* name) {
-    ComponentRegistry::add(name, [] { return std::shared_ptr<Component>(std::make_shared<T>()); });
+    ComponentRegistry::add(name, [] { return std::shared_ptr<Component>(makePooled<T>()); });
   }
 };
 

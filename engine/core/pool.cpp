@@ -44,6 +44,7 @@ struct Lists {
   // The chunk blocks are cut from; the blocks circulate through the stacks from then on.
   char* cursor = nullptr;
   char* end = nullptr;
+  int fresh = 0;  // FreshBlocks alive on the thread
 };
 
 // A thread's lists, made at its first allocation and never taken down: a block can come back
@@ -77,10 +78,12 @@ void* allocate(std::size_t bytes) {
   if (!lp) throw std::bad_alloc();
   Lists& l = *lp;
   FreeStack& f = l.free[c];
-  if (f.size > 0) return f.items[--f.size];
-  if (FreeBlock* b = f.spill) {
-    f.spill = b->next;
-    return b;
+  if (l.fresh == 0) {
+    if (f.size > 0) return f.items[--f.size];
+    if (FreeBlock* b = f.spill) {
+      f.spill = b->next;
+      return b;
+    }
   }
   std::size_t size = c * kGrain;
   if (static_cast<std::size_t>(l.end - l.cursor) < size) {
@@ -107,6 +110,17 @@ void deallocate(void* p, std::size_t bytes) noexcept {
   auto* b = static_cast<FreeBlock*>(p);
   b->next = f.spill;
   f.spill = b;
+}
+
+FreshBlocks::FreshBlocks() noexcept {
+  if (Lists* l = lists()) {
+    ++l->fresh;
+    counted_ = true;
+  }
+}
+
+FreshBlocks::~FreshBlocks() {
+  if (counted_) --lists()->fresh;
 }
 
 }  // namespace vx::pool

@@ -14,6 +14,22 @@ namespace vx {
 namespace pool {
 void* allocate(std::size_t bytes);
 void deallocate(void* p, std::size_t bytes) noexcept;
+
+// While one of these lives on a thread, the thread's blocks are cut from fresh memory one after
+// the other and never taken from the free lists: what is made meanwhile lies in the order it
+// was made, side by side. A scene definition is built so, in the order a load copies it; from
+// recycled blocks it would lie wherever earlier scenes freed theirs, and a large load would
+// wait on memory at every object it reads. Blocks freed meanwhile go to the free lists as ever.
+class FreshBlocks {
+ public:
+  FreshBlocks() noexcept;
+  ~FreshBlocks();
+  FreshBlocks(const FreshBlocks&) = delete;
+  FreshBlocks& operator=(const FreshBlocks&) = delete;
+
+ private:
+  bool counted_ = false;  // false: the thread had no lists (nor memory for them)
+};
 }  // namespace pool
 
 template <class T>

@@ -53,6 +53,46 @@ TEST(Pool, EveryFreedBlockOfALargeSceneIsHandedOutAgainOnce) {
   for (void* p : again) pool::deallocate(p, kSize);
 }
 
+// While fresh blocks are asked for, blocks of every size are cut one after the other from new
+// memory, none of them one freed before; nested scopes keep the mode until the outer one ends,
+// and then freed blocks are handed out again.
+TEST(Pool, FreshBlocksLieInTheOrderTheyWereTakenAndAreNeverRecycled) {
+  const std::size_t sizes[] = {224, 48, 128, 224, 64};  // whole grains: blocks abut
+  std::set<void*> freed;
+  std::vector<std::pair<void*, std::size_t>> old;
+  for (int i = 0; i < 40; ++i) {
+    std::size_t size = sizes[i % 5];
+    old.push_back({pool::allocate(size), size});
+  }
+  for (auto& [p, size] : old) {
+    pool::deallocate(p, size);
+    freed.insert(p);
+  }
+  std::vector<std::pair<char*, std::size_t>> fresh;
+  {
+    pool::FreshBlocks outer;
+    for (int i = 0; i < 20; ++i) {
+      if (i == 10) {
+        pool::FreshBlocks inner;
+        fresh.push_back({static_cast<char*>(pool::allocate(224)), 224});
+      }
+      std::size_t size = sizes[i % 5];
+      fresh.push_back({static_cast<char*>(pool::allocate(size)), size});
+    }
+  }
+  // Under 3 KB in all: the run may go on in a new chunk once, nowhere else.
+  int breaks = 0;
+  for (std::size_t i = 0; i < fresh.size(); ++i) {
+    EXPECT_FALSE(freed.count(fresh[i].first)) << "block " << i << " was recycled";
+    if (i > 0 && fresh[i].first != fresh[i - 1].first + fresh[i - 1].second) ++breaks;
+  }
+  EXPECT_LE(breaks, 1);
+  void* again = pool::allocate(sizes[4]);
+  EXPECT_TRUE(freed.count(again)) << "freed blocks are handed out again after the scope";
+  pool::deallocate(again, sizes[4]);
+  for (auto& [p, size] : fresh) pool::deallocate(p, size);
+}
+
 #endif
 
 TEST(Pool, SharedObjectsThroughTheAllocator) {
