@@ -928,9 +928,9 @@ std::shared_ptr<SceneDef> ContentLoader::buildFromDocs(
   def->name = name;
   Builder b(*def, issues, checkPictures_ ? &pictures_ : nullptr, checkSounds_ ? &sounds_ : nullptr);
   {
-    // The definition's objects, components and lists in one run of fresh memory, in the order
-    // a load copies them (see pool::FreshBlocks).
-    pool::FreshBlocks fresh;
+    // The definition's objects, components and lists in address order, the order a load
+    // copies them in (see pool::InAddressOrder).
+    pool::InAddressOrder inOrder;
     for (auto& [file, doc] : files) b.addFile(file, doc.root());
   }
   b.resolveAll();

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
 #include <set>
 
 #include <unistd.h>
@@ -467,22 +469,19 @@ TEST(ContentLoader, UnknownFieldsAreNamedInAComponentOfManyMembers) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
-// The definition is built into fresh memory in the order a load copies it (each object, its
-// list of components, the components, its list of children, then the children), never into
-// blocks an earlier scene freed; and every object still reads as its file says: its children,
-// its components, their fields and their references.
+// The definition is built in the order a load copies it (each object, its list of components,
+// the components, its list of children, then the children), each kind of block in address
+// order; one built anew takes the blocks of the one freed before it; and every object still
+// reads as its file says: its children, its components, their fields and their references.
 TEST(ContentLoader, TheDefinitionLiesInCopyOrderAndReadsAsItsFile) {
-  // Blocks of the sizes the definition takes, freed as a scene's are.
-  std::set<const void*> freed;
   {
+    // Blocks of the sizes a definition takes, freed in no order.
     std::vector<std::shared_ptr<GameObject>> old;
     for (int i = 0; i < 64; ++i) {
-      auto o = makePooled<GameObject>("old");
-      o->addComponent(ComponentRegistry::create("TestProbe"));
-      freed.insert(o.get());
-      freed.insert(o->components()[0].get());
-      old.push_back(std::move(o));
+      old.push_back(makePooled<GameObject>("old"));
+      old.back()->addComponent(ComponentRegistry::create("TestProbe"));
     }
+    std::shuffle(old.begin(), old.end(), std::mt19937(3));
   }
   // Roots of nested objects with no, one or two probes each; every probe refers to the next
   // object in file order (the last to the first), its value and label name its object.
@@ -510,18 +509,47 @@ TEST(ContentLoader, TheDefinitionLiesInCopyOrderAndReadsAsItsFile) {
       for (json& child : o["children"]) self(child, self);
   };
   for (json& r : roots) point(r, point);
+  Files files = {{"main.json", {{"objects", roots}}}};
+  // Each block of the definition in copy order, with its kind (object, component, or a list of
+  // so many bytes).
+  using Block = std::pair<const void*, size_t>;
+  auto blocksOf = [](const SceneDef& def) {
+    std::vector<Block> blocks;
+    auto walk = [&](const GameObject& o, auto& self) -> void {
+      blocks.push_back({&o, 0});
+      const auto& comps = o.components();
+      if (!comps.empty()) blocks.push_back({comps.data(), comps.capacity() * sizeof(comps[0])});
+      for (auto& c : comps) blocks.push_back({c.get(), 1});
+      const auto& kids = o.children();
+      if (!kids.empty()) blocks.push_back({kids.data(), kids.capacity() * sizeof(kids[0])});
+      for (auto& child : kids) self(*child, self);
+    };
+    for (auto& r : def.roots) walk(*r, walk);
+    return blocks;
+  };
   ContentIssues issues;
-  auto def = build({{"main.json", {{"objects", roots}}}}, issues);
+  std::vector<Block> before;
+  for (int round = 0; round < 2; ++round) {
+    auto def = build(files, issues);
+    before = blocksOf(*def);
+  }
+  auto def = build(files, issues);
   ASSERT_FALSE(issues.hasErrors()) << issues.show();
+  const std::vector<Block> blocks = blocksOf(*def);
+  EXPECT_EQ(blocks, before) << "a definition built anew lies where the one freed before it lay";
+  // Each kind in address order: the free blocks, then new memory (one step back where it
+  // starts, one more where it goes on in a new chunk: the definition is a few kilobytes).
+  std::map<size_t, std::vector<const void*>> byKind;
+  for (auto& [at, kind] : blocks) byKind[kind].push_back(at);
+  for (auto& [kind, list] : byKind) {
+    int back = 0;
+    for (size_t n = 1; n < list.size(); ++n) back += list[n] < list[n - 1];
+    EXPECT_LE(back, 2) << "blocks of kind " << kind;
+  }
 
   std::vector<GameObject*> order;
-  std::vector<const void*> blocks;
   auto walk = [&](GameObject& o, auto& self) -> void {
     order.push_back(&o);
-    blocks.push_back(&o);
-    if (!o.components().empty()) blocks.push_back(o.components().data());
-    for (auto& c : o.components()) blocks.push_back(c.get());
-    if (!o.children().empty()) blocks.push_back(o.children().data());
     for (auto& child : o.children()) self(*child, self);
   };
   for (auto& r : def->roots) walk(*r, walk);
@@ -542,14 +570,6 @@ TEST(ContentLoader, TheDefinitionLiesInCopyOrderAndReadsAsItsFile) {
       EXPECT_EQ(p->target.get(), order[(i + 1) % order.size()]);
     }
   }
-  // In copy order the blocks follow one another: they may go on in a new chunk of the pool
-  // once (the whole definition is a few kilobytes), and none was taken from the freed ones.
-  int backwards = 0;
-  for (size_t i = 0; i < blocks.size(); ++i) {
-    EXPECT_FALSE(freed.count(blocks[i])) << "block " << i << " was recycled";
-    if (i > 0 && blocks[i] < blocks[i - 1]) ++backwards;
-  }
-  EXPECT_LE(backwards, 1);
 }
 #endif
 

@@ -64,6 +64,7 @@ void leaveScene(GameObject& o) {
   const size_t n = children.size();
   for (size_t i = 0; i < n; ++i) {
     if (i + 2 < n) prefetchObject(children[i + 2].get());
+    if (i + 1 < n) prefetchLists(children[i + 1].get());
     leaveScene(*children[i]);
   }
 }
@@ -629,6 +630,7 @@ void Engine::gatherStopping(GameObject& g, bool mark, bool live) {
   for (size_t i = 0; i < n; ++i) {
     GameObject* child = g.children_[i].get();
     if (mark && i + 2 < n) prefetchObject(g.children_[i + 2].get());
+    if (mark && i + 1 < n) prefetchLists(g.children_[i + 1].get());
     bool childLive = live && child->active_;
     if (mark || childLive) gatherStopping(*child, mark, childLive);
   }

@@ -1,6 +1,8 @@
 #include "engine/core/pool.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 namespace vx::pool {
@@ -44,7 +46,7 @@ struct Lists {
   // The chunk blocks are cut from; the blocks circulate through the stacks from then on.
   char* cursor = nullptr;
   char* end = nullptr;
-  int fresh = 0;  // FreshBlocks alive on the thread
+  int ordered = 0;  // InAddressOrder scopes alive on the thread
 };
 
 // A thread's lists, made at its first allocation and never taken down: a block can come back
@@ -78,12 +80,10 @@ void* allocate(std::size_t bytes) {
   if (!lp) throw std::bad_alloc();
   Lists& l = *lp;
   FreeStack& f = l.free[c];
-  if (l.fresh == 0) {
-    if (f.size > 0) return f.items[--f.size];
-    if (FreeBlock* b = f.spill) {
-      f.spill = b->next;
-      return b;
-    }
+  if (f.size > 0) return f.items[--f.size];
+  if (FreeBlock* b = f.spill) {
+    f.spill = b->next;
+    return b;
   }
   std::size_t size = c * kGrain;
   if (static_cast<std::size_t>(l.end - l.cursor) < size) {
@@ -112,15 +112,17 @@ void deallocate(void* p, std::size_t bytes) noexcept {
   f.spill = b;
 }
 
-FreshBlocks::FreshBlocks() noexcept {
-  if (Lists* l = lists()) {
-    ++l->fresh;
-    counted_ = true;
-  }
+InAddressOrder::InAddressOrder() noexcept {
+  Lists* l = lists();
+  if (!l) return;
+  counted_ = true;
+  if (l->ordered++ > 0) return;
+  // The top of a stack is taken first: the highest addresses go to the bottom.
+  for (FreeStack& f : l->free) std::sort(f.items, f.items + f.size, std::greater<void*>());
 }
 
-FreshBlocks::~FreshBlocks() {
-  if (counted_) --lists()->fresh;
+InAddressOrder::~InAddressOrder() {
+  if (counted_) --lists()->ordered;
 }
 
 }  // namespace vx::pool

@@ -15,17 +15,19 @@ namespace pool {
 void* allocate(std::size_t bytes);
 void deallocate(void* p, std::size_t bytes) noexcept;
 
-// While one of these lives on a thread, the thread's blocks are cut from fresh memory one after
-// the other and never taken from the free lists: what is made meanwhile lies in the order it
-// was made, side by side. A scene definition is built so, in the order a load copies it; from
-// recycled blocks it would lie wherever earlier scenes freed theirs, and a large load would
-// wait on memory at every object it reads. Blocks freed meanwhile go to the free lists as ever.
-class FreshBlocks {
+// While one of these lives on a thread, the thread's free blocks are handed out lowest address
+// first (each size's free list is sorted when the outermost one starts), then new memory cut in
+// order: what is made meanwhile lies in the order it was made, as closely as the free blocks
+// allow. A scene definition is built so, in the order a load copies it; from the free lists as
+// they stand it would lie wherever earlier scenes freed their blocks, and a large load would
+// wait on memory at every object it reads. Freed blocks are still taken again (a definition
+// built anew takes the blocks of the one freed before it).
+class InAddressOrder {
  public:
-  FreshBlocks() noexcept;
-  ~FreshBlocks();
-  FreshBlocks(const FreshBlocks&) = delete;
-  FreshBlocks& operator=(const FreshBlocks&) = delete;
+  InAddressOrder() noexcept;
+  ~InAddressOrder();
+  InAddressOrder(const InAddressOrder&) = delete;
+  InAddressOrder& operator=(const InAddressOrder&) = delete;
 
  private:
   bool counted_ = false;  // false: the thread had no lists (nor memory for them)

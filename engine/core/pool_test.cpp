@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -53,44 +56,43 @@ TEST(Pool, EveryFreedBlockOfALargeSceneIsHandedOutAgainOnce) {
   for (void* p : again) pool::deallocate(p, kSize);
 }
 
-// While fresh blocks are asked for, blocks of every size are cut one after the other from new
-// memory, none of them one freed before; nested scopes keep the mode until the outer one ends,
-// and then freed blocks are handed out again.
-TEST(Pool, FreshBlocksLieInTheOrderTheyWereTakenAndAreNeverRecycled) {
-  const std::size_t sizes[] = {224, 48, 128, 224, 64};  // whole grains: blocks abut
-  std::set<void*> freed;
-  std::vector<std::pair<void*, std::size_t>> old;
-  for (int i = 0; i < 40; ++i) {
-    std::size_t size = sizes[i % 5];
-    old.push_back({pool::allocate(size), size});
-  }
+// In address order, blocks of every size come from the free ones lowest address first, however
+// they were freed, and then from new memory cut one after the other.
+TEST(Pool, InAddressOrderTheFreeBlocksComeLowestFirstThenNewMemory) {
+  const std::size_t sizes[] = {224, 48, 128};
+  std::map<std::size_t, std::vector<char*>> freed, taken;
+  std::vector<std::pair<char*, std::size_t>> old;
+  for (int i = 0; i < 30; ++i)
+    old.push_back({static_cast<char*>(pool::allocate(sizes[i % 3])), sizes[i % 3]});
+  std::shuffle(old.begin(), old.end(), std::mt19937(7));  // freed in no order
   for (auto& [p, size] : old) {
     pool::deallocate(p, size);
-    freed.insert(p);
+    freed[size].push_back(p);
   }
-  std::vector<std::pair<char*, std::size_t>> fresh;
   {
-    pool::FreshBlocks outer;
-    for (int i = 0; i < 20; ++i) {
-      if (i == 10) {
-        pool::FreshBlocks inner;
-        fresh.push_back({static_cast<char*>(pool::allocate(224)), 224});
-      }
-      std::size_t size = sizes[i % 5];
-      fresh.push_back({static_cast<char*>(pool::allocate(size)), size});
-    }
+    pool::InAddressOrder inOrder;
+    for (int i = 0; i < 60; ++i)
+      taken[sizes[i % 3]].push_back(static_cast<char*>(pool::allocate(sizes[i % 3])));
   }
-  // Under 3 KB in all: the run may go on in a new chunk once, nowhere else.
-  int breaks = 0;
-  for (std::size_t i = 0; i < fresh.size(); ++i) {
-    EXPECT_FALSE(freed.count(fresh[i].first)) << "block " << i << " was recycled";
-    if (i > 0 && fresh[i].first != fresh[i - 1].first + fresh[i - 1].second) ++breaks;
+  for (std::size_t size : sizes) {
+    SCOPED_TRACE(size);
+    std::vector<char*> want = freed[size];
+    std::sort(want.begin(), want.end());
+    const std::vector<char*>& got = taken[size];
+    // Blocks freed by earlier tests may come among them, in their address order too.
+    size_t k = 0;
+    for (char* p : got)
+      if (k < want.size() && p == want[k]) ++k;
+    EXPECT_EQ(k, want.size()) << "every freed block, lowest first";
+    // The free blocks in order, then new memory in order: one step back at most where the
+    // new memory starts, one more where it goes on in a new chunk.
+    int back = 0;
+    for (size_t n = 1; n < got.size(); ++n) back += got[n] < got[n - 1];
+    EXPECT_LE(back, 2);
+    EXPECT_EQ(std::set<char*>(got.begin(), got.end()).size(), got.size());
   }
-  EXPECT_LE(breaks, 1);
-  void* again = pool::allocate(sizes[4]);
-  EXPECT_TRUE(freed.count(again)) << "freed blocks are handed out again after the scope";
-  pool::deallocate(again, sizes[4]);
-  for (auto& [p, size] : fresh) pool::deallocate(p, size);
+  for (auto& [size, list] : taken)
+    for (char* p : list) pool::deallocate(p, size);
 }
 
 #endif
