@@ -126,6 +126,9 @@ class ComponentRegistry {
   static std::vector<std::string> names();
 };
 
+// Components are made from the same recycling lists as their copies (clone): one kind of
+// shared_ptr control block per component class instead of two (each kind is a class of its own,
+// with its vtable, type name and functions in the program).
 template <class T>
 struct ComponentRegistrar {
   explicit ComponentRegistrar(const char* name) {
