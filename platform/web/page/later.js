@@ -51,10 +51,17 @@ function vexlornFetchPack(pack) {
 function vexlornPlacePack(pack, fetched) {
   return fetched
     .then(function (buffer) {
+      // Each folder is made once (making one that is there throws inside emscripten's file
+      // system, for every part of its path); the files keep their bytes in the pack's buffer
+      // rather than a copy of them.
+      var made = {};
       vexlornUnpack(buffer).forEach(function (entry) {
         var dir = entry[0].slice(0, entry[0].lastIndexOf("/"));
-        if (dir) FS.mkdirTree(dir);
-        FS.writeFile(entry[0], entry[1]);
+        if (dir && !made[dir]) {
+          FS.mkdirTree(dir);
+          made[dir] = true;
+        }
+        FS.writeFile(entry[0], entry[1], { canOwn: true });
       });
       pack.state = "in";
       return true;
