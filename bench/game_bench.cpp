@@ -167,6 +167,48 @@ void BM_GameStart(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStart)->Unit(benchmark::kMillisecond);
 
+// The first frame of a start drawn as the browser draws it: at the phone's 1170 x 2532, every
+// picture rasterised and every text rendered afresh, pictures drawn from their size steps (as on
+// a graphics card: no made-up exact-size copies). Timed: the draw alone. `questions_open` is a
+// new player (the age question over level 0); `questions_answered` a returning one (level 0).
+void BM_GameFirstDraw(benchmark::State& state, bool answered) {
+  vx::Log::setEcho(false);
+  vx::AssetPaths given;
+  given.content = contentDir();
+  const vx::AssetPaths paths = vx::findAssetPaths(given, nullptr);
+  const std::string prefs =
+      (std::filesystem::temp_directory_path() / "vexlorn-bench-first-draw-prefs.json").string();
+  std::filesystem::remove(prefs);
+  if (answered) std::ofstream(prefs) << R"({"version": 1, "ints": {"firstEntry": 1}})";
+  vx::HeadlessDevice device;
+  vx::HeadlessAudio audio;
+  vx::GameHost host{device, audio};
+  vx::ContentIssues issues;
+  if (!host.loadContent(paths.content, issues)) {
+    state.SkipWithError(issues.show().c_str());
+    return;
+  }
+  device.screen = {1170, 2532};
+  host.start(prefs);
+  std::unique_ptr<vx::OffscreenScreen> screen;
+  for (auto _ : state) {
+    state.PauseTiming();  // fresh caches; making and freeing the screen is not timed
+    screen.reset();
+    screen = std::make_unique<vx::OffscreenScreen>(1170, 2532, paths);
+    if (!screen->ok()) {
+      state.SkipWithError("no software renderer");
+      return;
+    }
+    screen->scene().pictures().setMakesUp(false);
+    state.ResumeTiming();
+    screen->scene().draw(host.engine());
+  }
+  state.counters["textures"] = static_cast<double>(screen->scene().pictures().size());
+  std::filesystem::remove(prefs);
+}
+BENCHMARK_CAPTURE(BM_GameFirstDraw, questions_open, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFirstDraw, questions_answered, true)->Unit(benchmark::kMillisecond);
+
 // A screen of the game and the scenario lines that bring a phone there.
 struct Screen {
   std::string name;
