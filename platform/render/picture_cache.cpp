@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -31,11 +30,15 @@ SDL_Surface* rasterise(const std::string& svg, int step) {
   return surface;
 }
 
-// Kept pixels that can be what rasterise() made of a key: the picture fits step x step with its
-// larger side filling it (give or take the rounding up of a side), and the bytes are all there.
-bool fitsStep(int w, int h, int step, size_t bytes) {
-  return w > 0 && h > 0 && w <= step + 1 && h <= step + 1 && std::max(w, h) >= step - 1 &&
-         bytes == static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+// A kept size that can be what rasterise() made of a key: the picture fits step x step with its
+// larger side filling it (give or take the rounding up of a side).
+bool fitsStep(int w, int h, int step) {
+  return w > 0 && h > 0 && w <= step + 1 && h <= step + 1 && std::max(w, h) >= step - 1;
+}
+
+// RGBA surfaces' rows are w * 4 bytes with nothing between them: the store's form.
+bool packedRgba(const SDL_Surface* s) {
+  return s->format->format == SDL_PIXELFORMAT_RGBA32 && s->pitch == s->w * 4;
 }
 
 bool fullyOpaque(SDL_Surface* s) {
@@ -118,25 +121,17 @@ SDL_Surface* PictureCache::loadSvg(const std::string& file, int step) {
   if (!store_) return rasterise(svg, step);
   const std::string key = pixelKey(svg, step);
   int w = 0, h = 0;
-  std::vector<unsigned char> rgba;
-  if (store_->find(key, w, h, rgba) && fitsStep(w, h, step, rgba.size())) {
-    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
-      const size_t row = static_cast<size_t>(w) * 4;
-      for (int y = 0; y < h; ++y)
-        std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch,
-                    rgba.data() + static_cast<size_t>(y) * row, row);
+  if (store_->find(key, w, h) && fitsStep(w, h, step)) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s && packedRgba(s)) {
+      store_->copy(key, static_cast<unsigned char*>(s->pixels));
       return s;
     }
+    if (s) SDL_FreeSurface(s);
   }
   SDL_Surface* s = rasterise(svg, step);
-  if (s && s->format->format == SDL_PIXELFORMAT_RGBA32) {
-    const size_t row = static_cast<size_t>(s->w) * 4;
-    rgba.resize(row * static_cast<size_t>(s->h));
-    for (int y = 0; y < s->h; ++y)
-      std::memcpy(rgba.data() + static_cast<size_t>(y) * row,
-                  static_cast<const Uint8*>(s->pixels) + y * s->pitch, row);
-    store_->keep(key, s->w, s->h, rgba.data());
-  }
+  if (s && packedRgba(s))
+    store_->keep(key, s->w, s->h, static_cast<const unsigned char*>(s->pixels));
   return s;
 }
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 #include "platform/render/picture_catalog.h"
 
@@ -42,8 +41,10 @@ void drawNineParts(SDL_Renderer* renderer, const PictureTexture& p, float x, flo
 class PixelStore {
  public:
   virtual ~PixelStore() = default;
-  // The kept pixels of a key: RGBA, 8 bits a channel, rows of w * 4 bytes; false when none.
-  virtual bool find(const std::string& key, int& w, int& h, std::vector<unsigned char>& rgba) = 0;
+  // The size of the pixels kept under a key; false when there are none.
+  virtual bool find(const std::string& key, int& w, int& h) = 0;
+  // Copies the pixels found under a key to `rgba`: RGBA, 8 bits a channel, rows of w * 4 bytes.
+  virtual void copy(const std::string& key, unsigned char* rgba) = 0;
   // A picture just rasterised, in the same form.
   virtual void keep(const std::string& key, int w, int h, const unsigned char* rgba) = 0;
 };

@@ -423,12 +423,15 @@ struct MemoryPixels : PixelStore {
   };
   std::map<std::string, Entry> kept;
   int found = 0;
-  bool find(const std::string& key, int& w, int& h, std::vector<unsigned char>& rgba) override {
+  bool find(const std::string& key, int& w, int& h) override {
     auto it = kept.find(key);
     if (it == kept.end()) return false;
-    ++found;
-    w = it->second.w, h = it->second.h, rgba = it->second.rgba;
+    w = it->second.w, h = it->second.h;
     return true;
+  }
+  void copy(const std::string& key, unsigned char* rgba) override {
+    ++found;
+    std::copy(kept[key].rgba.begin(), kept[key].rgba.end(), rgba);
   }
   void keep(const std::string& key, int w, int h, const unsigned char* rgba) override {
     kept[key] = {w, h, {rgba, rgba + static_cast<size_t>(w) * static_cast<size_t>(h) * 4}};
@@ -488,24 +491,23 @@ TEST(PixelStore, APictureKeptOnceIsDrawnFromTheStoreNextTime) {
 TEST(PixelStore, AnEntryThatDoesNotFitItsKeyIsRasterisedAgain) {
   const std::vector<Rgb> plain = halvesDrawn(nullptr);
   const int step = PictureCache::sizeStep(100);
+  const size_t full = static_cast<size_t>(step) * static_cast<size_t>(step) * 4;
   struct Case {
     const char* what;
     int w, h;
-    size_t bytes;
   };
-  const size_t full = static_cast<size_t>(step) * static_cast<size_t>(step) * 4;
-  for (const Case& c :
-       {Case{"bytes missing", step, step, full - 4}, Case{"bytes over", step, step, full + 4},
-        Case{"no pixels", 0, 0, 0}, Case{"smaller than the step", step / 2, step / 2, full / 4},
-        Case{"larger than the step", step * 2, step / 2, full}}) {
+  for (const Case& c : {Case{"no pixels", 0, 0}, Case{"smaller than the step", step / 2, step / 2},
+                        Case{"larger than the step", step + 2, step},
+                        Case{"longer than the step", step * 2, step / 2}}) {
     SCOPED_TRACE(c.what);
     MemoryPixels store;
     halvesDrawn(&store);
     ASSERT_EQ(store.kept.size(), 1u);
     MemoryPixels::Entry& e = store.kept.begin()->second;
     e.w = c.w, e.h = c.h;
-    e.rgba.assign(c.bytes, 200);
+    e.rgba.assign(static_cast<size_t>(c.w) * static_cast<size_t>(c.h) * 4, 200);
     EXPECT_TRUE(samePixels(halvesDrawn(&store), plain));
+    EXPECT_EQ(store.found, 0);
     EXPECT_EQ(e.w, step);
     EXPECT_EQ(e.rgba.size(), full);
   }
