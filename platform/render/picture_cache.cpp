@@ -130,8 +130,10 @@ SDL_Surface* PictureCache::loadSvg(const std::string& file, int step) {
     if (s) SDL_FreeSurface(s);
   }
   SDL_Surface* s = rasterise(svg, step);
-  if (s && packedRgba(s))
-    store_->keep(key, s->w, s->h, static_cast<const unsigned char*>(s->pixels));
+  if (s && packedRgba(s)) {
+    ++s->refcount;
+    store_->keep(key, s);
+  }
   return s;
 }
 

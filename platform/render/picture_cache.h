@@ -45,8 +45,10 @@ class PixelStore {
   virtual bool find(const std::string& key, int& w, int& h) = 0;
   // Copies the pixels found under a key to `rgba`: RGBA, 8 bits a channel, rows of w * 4 bytes.
   virtual void copy(const std::string& key, unsigned char* rgba) = 0;
-  // A picture just rasterised, in the same form.
-  virtual void keep(const std::string& key, int w, int h, const unsigned char* rgba) = 0;
+  // A picture just rasterised: an RGBA surface of rows of w * 4 bytes, of which the store is
+  // given a reference of its own (its count raised), to free with SDL_FreeSurface when it has
+  // copied the pixels (at once, or once the frame is out).
+  virtual void keep(const std::string& key, SDL_Surface* rgba) = 0;
 };
 
 class PictureCache {

@@ -433,8 +433,11 @@ struct MemoryPixels : PixelStore {
     ++found;
     std::copy(kept[key].rgba.begin(), kept[key].rgba.end(), rgba);
   }
-  void keep(const std::string& key, int w, int h, const unsigned char* rgba) override {
-    kept[key] = {w, h, {rgba, rgba + static_cast<size_t>(w) * static_cast<size_t>(h) * 4}};
+  void keep(const std::string& key, SDL_Surface* s) override {
+    const auto* rgba = static_cast<const unsigned char*>(s->pixels);
+    kept[key] = {
+        s->w, s->h, {rgba, rgba + static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h)}};
+    SDL_FreeSurface(s);
   }
 };
 
