@@ -43,6 +43,27 @@ describe("the first screen's pictures kept between visits", () => {
     await context.close();
   });
 
+  test("once the questions are answered, the entry keeps only what the level's screen draws",
+    async () => {
+      const context = await phone(game.browser);
+      const page = await context.newPage();
+      await openGame(page, game.url);
+      const asked = await stats(page);
+      await saved(page);
+      await page.evaluate(() => Module.vexlornPage.test.writeStore(
+        JSON.stringify({ version: 1, ints: { firstEntry: 1 } })));
+      await openGame(page, game.url);
+      const answered = await stats(page);
+      assert.equal(answered.rasterised, 0);
+      assert.ok(answered.found > 0 && answered.found < asked.rasterised, JSON.stringify(answered));
+      await saved(page);
+      await openGame(page, game.url);
+      const kept = await page.evaluate(() => Module.vexlornPixels.stats);
+      assert.deepEqual({ found: kept.found, rasterised: kept.rasterised },
+        { found: answered.found, rasterised: 0 });
+      await context.close();
+    });
+
   test("a broken entry is rasterised again and written anew", async () => {
     const context = await phone(game.browser);
     const page = await context.newPage();

@@ -63,8 +63,10 @@ var vexlornPixels = (function () {
     });
   });
 
+  // Written when this visit rasterised a picture anew, or left one unused (a first-start
+  // question answered since): the entry holds what the first screen drew last time.
   function save() {
-    if (typeof caches === "undefined" || !stats.rasterised) return;
+    if (typeof caches === "undefined" || (!stats.rasterised && used.size === kept.size)) return;
     var parts = [];
     used.forEach(function (e, key) {
       var head = new DataView(new ArrayBuffer(4 + key.length + 8));
