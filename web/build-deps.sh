@@ -210,6 +210,7 @@ library() {
   fi
   local src start seconds
   src="$(fetch_src "$pkg" "$version")"
+  if declare -F "patch_$name" >/dev/null; then src="$("patch_$name" "$src")"; fi
   say "$name $version: building (log: $CACHE/logs/$name.log)"
   start=$(date +%s)
   cmake_build "$name" "$src" "$@"
@@ -217,6 +218,81 @@ library() {
   seconds=$(($(date +%s) - start))
   printf '%s\n%s %s %ss\n' "$key" "$pkg" "$version" "$seconds" >"$(stamp_file "$name")"
   say "$name $version: built in ${seconds}s"
+}
+
+# SDL 2.26 carries its resampler's two filter tables as constants (20 KB, about 18 KB of brotli,
+# in the part of the program the first frame waits for); the web build computes them at the
+# first resampling instead, as SDL did before 2.26, with the code of SDL's own generator
+# (build-scripts/gen_audio_resampler_filter.c). The values agree with the shipped tables to within
+# 1e-9 (those are printed with nine decimals). The sources are patched in a copy made of hard
+# links, so the unpacked package stays as it came.
+patch_SDL2() {
+  local src="$1" dir="$CACHE/src/patched/SDL2"
+  local cvt="src/audio/SDL_audiocvt.c" filter="src/audio/SDL_audio_resampler_filter.h"
+  local call='const int paddinglen = ResamplerPadding(inrate, outrate);'
+  grep -qF "$call" "$src/$cvt" && grep -q '^static const float ResamplerFilter\[' "$src/$filter" ||
+    die "SDL's resampler is not as this script expects ($src/$cvt, $filter)"
+  rm -rf "$dir" && mkdir -p "$(dirname "$dir")" && cp -al "$src" "$dir"
+  sed -i "s|$call|const int paddinglen = (PrepareResampleFilter(), ResamplerPadding(inrate, outrate));|" \
+    "$dir/$cvt"
+  rm -f "$dir/$filter"
+  cat >"$dir/$filter" <<'HEADER'
+/* The resampler's Kaiser-windowed sinc filter, computed at its first use (web build). */
+#define RESAMPLER_ZERO_CROSSINGS 5
+#define RESAMPLER_BITS_PER_SAMPLE 16
+#define RESAMPLER_SAMPLES_PER_ZERO_CROSSING (1 << ((RESAMPLER_BITS_PER_SAMPLE / 2) + 1))
+#define RESAMPLER_FILTER_SIZE ((RESAMPLER_SAMPLES_PER_ZERO_CROSSING * RESAMPLER_ZERO_CROSSINGS) + 1)
+
+static float ResamplerFilter[RESAMPLER_FILTER_SIZE];
+static float ResamplerFilterDifference[RESAMPLER_FILTER_SIZE];
+
+static double ResamplerBessel(const double x)
+{
+    const double xdiv2 = x / 2.0;
+    double i0 = 1.0f;
+    double f = 1.0f;
+    int i = 1;
+    while (1) {
+        const double diff = SDL_pow(xdiv2, i * 2) / SDL_pow(f, 2);
+        if (diff < 1.0e-21f) {
+            break;
+        }
+        i0 += diff;
+        i++;
+        f *= (double) i;
+    }
+    return i0;
+}
+
+static void PrepareResampleFilter(void)
+{
+    static SDL_bool ready = SDL_FALSE;
+    /* if dB > 50, beta=(0.1102 * (dB - 8.7)), according to Matlab. */
+    const double beta = 0.1102 * (80.0 - 8.7);
+    const int tablelen = RESAMPLER_FILTER_SIZE;
+    const int lenm1 = tablelen - 1;
+    const int lenm1div2 = lenm1 / 2;
+    const double bessel_beta = ResamplerBessel(beta);
+    float *table = ResamplerFilter, *diffs = ResamplerFilterDifference;
+    int i;
+    if (ready) {
+        return;
+    }
+    table[0] = 1.0f;
+    for (i = 1; i < tablelen; i++) {
+        const double kaiser = ResamplerBessel(beta * SDL_sqrt(1.0 - SDL_pow(((i - lenm1) / 2.0) / lenm1div2, 2.0))) / bessel_beta;
+        table[tablelen - i] = (float) kaiser;
+    }
+    for (i = 1; i < tablelen; i++) {
+        const float x = (((float) i) / ((float) RESAMPLER_SAMPLES_PER_ZERO_CROSSING)) * ((float) M_PI);
+        table[i] *= SDL_sinf(x) / x;
+        diffs[i - 1] = table[i] - table[i - 1];
+    }
+    diffs[lenm1] = 0.0f;
+    ready = SDL_TRUE;
+}
+HEADER
+  echo "$dir"
 }
 
 # SDL2_image 2.6.3's CMake package asks for libpng and libjpeg even when stb_image decodes them,
@@ -312,11 +388,20 @@ build_all() {
     -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 }
 
+# Copied only when they differ from the prefix's copy: a fresh copy would carry new file times,
+# and every file of the game that includes the headers would be compiled again (and the program
+# linked again) on each web build.
 install_json() {
-  rm -rf "$PREFIX/include/nlohmann" "$PREFIX/share/cmake/nlohmann_json"
+  local headers="$PREFIX/include/nlohmann" package="$PREFIX/share/cmake/nlohmann_json"
+  if diff -rq "$JSON_HEADERS" "$headers" >/dev/null 2>&1 &&
+    diff -rq "$JSON_CMAKE" "$package" >/dev/null 2>&1; then
+    say "nlohmann-json: up to date"
+    return 0
+  fi
+  rm -rf "$headers" "$package"
   mkdir -p "$PREFIX/include" "$PREFIX/share/cmake"
-  cp -R "$JSON_HEADERS" "$PREFIX/include/nlohmann"
-  cp -R "$JSON_CMAKE" "$PREFIX/share/cmake/nlohmann_json"
+  cp -R "$JSON_HEADERS" "$headers"
+  cp -R "$JSON_CMAKE" "$package"
   say "nlohmann-json: headers and CMake package copied"
 }
 

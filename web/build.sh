@@ -10,8 +10,9 @@
 #                           network (web/tests/figures.mjs) and write both into web/README.md
 #
 # Steps: the libraries (web/build-deps.sh, cached), the sounds and icons (tools/ built for this
-# machine into build/web-tools), CMake's "web" preset through emcmake into build/web/app, the
-# program split in two (web/split-wasm.mjs, into build/web/program), then the site (web/site.mjs).
+# machine into build/web-tools), CMake's "web" preset through emcmake into build/web/app (the
+# link's script made reproducible and minified by web/finish-script.mjs), the program split in
+# two (web/split-wasm.mjs, into build/web/program), then the site (web/site.mjs).
 set -Eeuo pipefail
 trap 'echo "web build: error: command failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
@@ -53,6 +54,13 @@ if [ ! -f "$TOOLS/build.ninja" ]; then
 fi
 cmake --build "$TOOLS" -j "$JOBS" --target vx_sounds vx_icons | grep -v '^ninja: no work to do' || true
 
+# web/package.json's tools: terser minifies vexlorn.js after the link (web/finish-script.mjs);
+# Chromium through playwright-core runs the page for the split below, and --sizes measures it.
+if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/terser ]; then
+  (cd web && npm install --no-audit --no-fund >/dev/null) ||
+    say "warning: npm install in web/ failed: vexlorn.js stays unminified, the program whole"
+fi
+
 if [ ! -f build/web/build.ninja ]; then
   say "configuring (emcmake, libraries from $PREFIX)"
   emcmake cmake --preset web -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
@@ -70,10 +78,6 @@ DIST="$ROOT/build/web/dist"
 for f in vexlorn.js vexlorn.wasm vexlorn.data vexlorn-pictures.data vexlorn-sounds.data; do
   [ -s "$APP/$f" ] || { say "error: $APP/$f was not made" && exit 1; }
 done
-# Chromium through playwright-core: the split below runs the page, --sizes measures it.
-if [ ! -d web/node_modules/playwright-core ]; then
-  (cd web && npm install --no-audit --no-fund >/dev/null)
-fi
 # The program in two parts: what the first frame runs, and the rest (web/split-wasm.mjs), with
 # binaryen's wasm-split from emscripten's own binaryen.
 BINARYEN="$(em-config BINARYEN_ROOT 2>/dev/null || true)"

@@ -75,10 +75,23 @@ const sounds = JSON.parse(readFileSync(join(content, "sounds.json"), "utf8"));
 // of the first screens.
 const named = new Set();
 const early = new Set();
+// Every letter a text of the game may show (the content's strings and texts, the strings of the
+// scripts, the engine and the platform code): the fonts keep them.
+const letters = new Set();
+// Those of the first screens' content (their files' strings, the first line of each text list).
+const earlyLetters = new Set();
+function addLetters(text, first = false) {
+  for (const ch of text) {
+    if (ch.codePointAt(0) <= 0x7e) continue;
+    letters.add(ch.codePointAt(0));
+    if (first) earlyLetters.add(ch.codePointAt(0));
+  }
+}
 function collectStrings(value, into) {
   if (typeof value === "string") {
     named.add(value);
     into?.add(value);
+    addLetters(value, Boolean(into));
   } else if (Array.isArray(value)) value.forEach((v) => collectStrings(v, into));
   else if (value && typeof value === "object") Object.values(value).forEach((v) => collectStrings(v, into));
 }
@@ -99,13 +112,19 @@ for (const file of walk(content)) {
     put(join("content", rel), Buffer.from(compactJson(text)));
   } else {
     put(join("content", rel), bytes);
+    addLetters(bytes.toString("utf8"));
+    if (rel.startsWith("texts/")) addLetters(bytes.toString("utf8").split("\n")[0], true);
     for (const word of bytes.toString("utf8").split(/[^A-Za-z0-9_]+/)) named.add(word);
   }
 }
-for (const dir of scriptDirs) {
+for (const dir of [...scriptDirs, "engine", "platform"]) {
+  const script = scriptDirs.includes(dir);
   for (const file of walk(join(root, dir))) {
     if (!/\.(cpp|h)$/.test(file)) continue;
+    const test = file.endsWith("_test.cpp");
     for (const m of readFileSync(file, "utf8").matchAll(/"([^"\\]*)"/g)) {
+      if (!test) addLetters(m[1]);
+      if (!script) continue;
       named.add(m[1]);
       if (dir !== "levels") early.add(m[1]);
     }
@@ -191,16 +210,19 @@ put(join("content", "sounds.json"), Buffer.from(JSON.stringify(packedSounds)));
 
 // The fonts are cut down with fontTools (Debian's python3-fonttools) where it is installed. A text
 // is drawn whole in the first font that has all its letters, so the fallback keeps the alphabets a
-// player may type or a text may hold (Latin, Greek, Cyrillic) with punctuation, currency and
-// arrows; Comfortaa keeps Latin to Extended-A, Cyrillic, punctuation, currency and letter-like
-// signs (No.). Both lose their TrueType hinting programs (the game draws with FreeType's light
-// hinting, which hints by itself) and their OpenType layout tables (GSUB, GPOS, GDEF: the game
-// draws without a shaper, so they are never read; the substitutes only they reach go too).
+// player may type or a text may hold (Latin and Cyrillic whole, with their combining marks) with
+// punctuation and currency; Comfortaa keeps Latin to Extended-A, Cyrillic, punctuation, currency
+// and letter-like signs (No.). Both also keep every letter the game's own texts hold (the minus
+// sign of a sum, say), so each text draws as it does with the installed fonts. Both lose their
+// TrueType hinting programs (the game draws with FreeType's light hinting, which hints by itself)
+// and their OpenType layout tables (GSUB, GPOS, GDEF: the game draws without a shaper, so they are
+// never read; the substitutes only they reach go too).
 const fontRanges = {
-  fallback: "U+0020-024F,U+0300-036F,U+0370-03FF,U+0400-052F,U+2000-206F,U+20A0-20CF," +
-    "U+2190-21FF",
+  fallback: "U+0020-024F,U+0300-036F,U+0400-052F,U+2000-206F,U+20A0-20CF",
   main: "U+0020-017F,U+0300-036F,U+0400-052F,U+2000-206F,U+20A0-20CF,U+2100-218F",
 };
+const textLetters = [...letters].sort((a, b) => a - b)
+  .map((cp) => `U+${cp.toString(16).toUpperCase().padStart(4, "0")}`).join(",");
 function fontTools() {
   for (const python of ["python3", "/usr/bin/python3"]) {
     try {
@@ -226,12 +248,37 @@ function subsetFont(file, python, ranges) {
   }
   return readFileSync(out);
 }
+// The code points a font file draws (its best cmap), through fontTools.
+function drawnBy(python, files) {
+  const script = "import sys\nfrom fontTools.ttLib import TTFont\n" +
+    "for f in sys.argv[1:]: print(' '.join(str(c) for c in TTFont(f).getBestCmap()))";
+  const lines = execFileSync(python, ["-c", script, ...files], { encoding: "utf8" }).split("\n");
+  return new Set(lines.flatMap((line) => line.split(" ").filter(Boolean).map(Number)));
+}
 const python = fontTools();
+const fontFiles = [];
+let fallbackLater = false;
+let mainFont = null, mainDrawn = null;
 for (const [name, file, fallback] of fonts) {
   if (!existsSync(file)) fail(`no font ${file}: apt-get install fonts-comfortaa fonts-dejavu-core`);
-  const ranges = fontRanges[fallback ? "fallback" : "main"];
-  put(join("fonts", name), python ? subsetFont(file, python, ranges) : readFileSync(file));
+  const ranges = `${fontRanges[fallback ? "fallback" : "main"]}${textLetters && `,${textLetters}`}`;
+  const bytes = python ? subsetFont(file, python, ranges) : readFileSync(file);
+  fontFiles.push(file);
+  if (!fallback) mainFont = python ? join(encodedDir, file.split("/").pop()) : file;
+  // The fallback comes with the later pictures when the first screens' texts need none of its
+  // letters (the main font draws them all): until then a letter only it has (one a player
+  // types, say) is drawn with the main font, and the text again once it is in.
+  const mainDraws = (cp) => (mainDrawn ??= drawnBy(python, [mainFont])).has(cp);
+  if (fallback && python && mainFont && [...earlyLetters].every(mainDraws)) {
+    laterPictures.set(`/fonts/${name}`, bytes);
+    fallbackLater = true;
+  } else {
+    put(join("fonts", name), bytes);
+  }
 }
+// A letter of a text that no font has is drawn as a box: said here, where it can be mended.
+const drawn = python ? drawnBy(python, fontFiles) : null;
+const undrawn = drawn ? [...letters].filter((cp) => !drawn.has(cp)) : [];
 
 // --- write -----------------------------------------------------------------------------------
 
@@ -271,4 +318,10 @@ console.log(`stage-assets: ${wanted.size} files, ${(total / 1024).toFixed(0)} KB
   `${used} of ${Object.keys(pictures).length} pictures in use` +
   (left.length ? ` (left out: ${left.join(", ")})` : "") +
   (ogg ? "" : "; sox cannot encode Ogg Vorbis, sounds stay WAV") +
+  (fallbackLater ? "; the fallback font comes with the later pictures" : "") +
   (python ? "" : "; no fontTools (python3-fonttools): the fonts are packed whole"));
+if (undrawn.length) {
+  console.warn("stage-assets: warning: no font draws " +
+    undrawn.map((cp) => `${String.fromCodePoint(cp)} (U+${cp.toString(16).toUpperCase()})`)
+      .join(", ") + ", which a text of the game holds: it is drawn as a box");
+}

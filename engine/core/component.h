@@ -126,10 +126,13 @@ class ComponentRegistry {
   static std::vector<std::string> names();
 };
 
+// Components are made from the same recycling lists as their copies (clone): one kind of
+// shared_ptr control block per component class instead of two (each kind is a class of its own,
+// with its vtable, type name and functions in the program).
 template <class T>
 struct ComponentRegistrar {
   explicit ComponentRegistrar(const char* name) {
-    ComponentRegistry::add(name, [] { return std::shared_ptr<Component>(std::make_shared<T>()); });
+    ComponentRegistry::add(name, [] { return std::shared_ptr<Component>(makePooled<T>()); });
   }
 };
 

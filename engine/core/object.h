@@ -85,7 +85,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Component* addComponent(std::shared_ptr<Component> c);
   template <class T>
   T* addComponent() {
-    return static_cast<T*>(addComponent(std::make_shared<T>()));
+    return static_cast<T*>(addComponent(makePooled<T>()));
   }
 
   Engine* engine() const { return engine_; }

@@ -15,9 +15,10 @@ struct AssetPaths {
   // Font files in order of preference: the first that opens draws the text, the others stand
   // in for letters it lacks.
   std::vector<std::string> fonts;
-  // The pictures' files may come after the start (the browser build fetches most of them after
-  // the first frame): until PictureCatalog::picturesArrived, a picture whose file is not there
-  // waits (drawn as nothing, said nothing of) instead of being missing.
+  // The pictures' files and fonts may come after the start (the browser build fetches most
+  // pictures and the fallback font after the first frame): until SceneRenderer::picturesArrived,
+  // a picture whose file is not there waits (drawn as nothing, said nothing of) instead of being
+  // missing, and so does a font (its letters are drawn with the fonts that are there).
   bool picturesLater = false;
 };
 

@@ -30,6 +30,7 @@
 #include "platform/render/picture_cache.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screen_capture.h"
+#include "platform/render/text_cache.h"
 
 namespace vx {
 namespace {
@@ -332,6 +333,60 @@ TEST(LatePictures, APictureStillToComeIsDrawnOnceItIsInAsIfItHadBeenThere) {
   EXPECT_TRUE(near(late.at(90, 200), kRed));
   EXPECT_TRUE(near(late.at(150, 50), {0, 255, 0}));
   EXPECT_TRUE(near(late.at(40, 50), kMagenta));
+}
+
+// The fallback font may come after the start: a text with a letter only it has is drawn with the
+// fonts that are there, and again once it is in, as it would have been from the start; texts the
+// first font draws whole keep their textures.
+TEST(LateFonts, ATextWithALetterOnlyTheLateFontHasIsDrawnAgainOnceItIsIn) {
+  const std::vector<std::string> installed = findAssetPaths({}, nullptr).fonts;
+  if (installed.size() < 2) GTEST_SKIP() << "needs Comfortaa and DejaVu Sans installed";
+  const fs::path dir = fs::temp_directory_path() / ("vx-late-font-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string late = (dir / "fallback.ttf").string();
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 300, 80, 32, SDL_PIXELFORMAT_RGBA8888);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  // The size and a digest of the pixels of a text drawn alone on black.
+  auto drawn = [&](TextCache& texts, const std::string& text) {
+    TextTexture t = texts.get(text, 40, 0, -1);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_Rect at{0, 0, t.w, t.h};
+    if (t.texture) SDL_RenderCopy(renderer, t.texture, nullptr, &at);
+    const char* p = static_cast<const char*>(target->pixels);
+    return std::to_string(t.w) + "x" + std::to_string(t.h) + " #" +
+           std::to_string(std::hash<std::string>{}(std::string(p, p + target->pitch * target->h)));
+  };
+  const std::string rare = "\xC6\x91 ok";  // U+0191, a letter only the fallback has
+  Log::clear();
+  {
+    TextCache there(renderer, {installed[0], installed[1]});
+    TextCache waiting(renderer, {installed[0], late}, true);
+    EXPECT_EQ(errorsContaining("font"), 0);
+    const std::string want = drawn(there, rare);
+    const std::string before = drawn(waiting, rare);
+    EXPECT_NE(before, want);
+    SDL_Texture* plain = waiting.get("ok", 40, 0, -1).texture;
+    fs::copy_file(installed[1], late);
+    EXPECT_EQ(drawn(waiting, rare), before) << "the file is there, but not yet said to be";
+    waiting.fontsArrived();
+    EXPECT_EQ(waiting.arrivals(), 1);
+    EXPECT_EQ(drawn(waiting, rare), want);
+    EXPECT_EQ(waiting.get("ok", 40, 0, -1).texture, plain);
+    EXPECT_EQ(errorsContaining("font"), 0);
+    // A font that never comes is reported once the others are in.
+    TextCache never(renderer, {installed[0], (dir / "never.ttf").string()}, true);
+    EXPECT_EQ(errorsContaining("never.ttf"), 0);
+    never.fontsArrived();
+    EXPECT_EQ(errorsContaining("never.ttf"), 1);
+    EXPECT_EQ(drawn(never, rare), before);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+  fs::remove_all(dir);
 }
 
 TEST(PictureNames, SizeStepsAreHalfOctavesAtLeastAsBigAsTheDraw) {

@@ -63,7 +63,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const AssetPaths& paths)
     : renderer_(renderer),
       catalog_(paths),
       pictures_(renderer, catalog_),
-      texts_(renderer, paths.fonts) {}
+      texts_(renderer, paths.fonts, paths.picturesLater) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -98,12 +98,14 @@ void SceneRenderer::draw(const Engine& engine) {
 
 void SceneRenderer::picturesArrived() {
   catalog_.picturesArrived();
+  texts_.fontsArrived();
   sceneChecked_ = false;
 }
 
 void SceneRenderer::pass(const Engine& engine) {
   hash_ = 14695981039346656037ull;
   mixValue(catalog_.arrivals());
+  mixValue(texts_.arrivals());
   const Camera* cam = engine.mainCamera();
   Color bg = cam ? cam->background : Color{0, 0, 0, 1};
   Vec2 screen = engine.screenSize();

@@ -45,8 +45,8 @@ class SceneRenderer {
   void setShake(Vec2 offset) { shake_ = offset; }
 
   PictureCatalog& catalog() { return catalog_; }
-  // The pictures that were to come are in (AssetPaths::picturesLater): they are drawn from the
-  // next frame, and the scene is checked again for pictures that are missing.
+  // The pictures and fonts that were to come are in (AssetPaths::picturesLater): they are drawn
+  // from the next frame, and the scene is checked again for pictures that are missing.
   void picturesArrived();
   PictureCache& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }

@@ -34,26 +34,54 @@ std::vector<Uint32> codePoints(const std::string& s) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, const std::vector<std::string>& fontFiles)
+TextCache::TextCache(SDL_Renderer* renderer, const std::vector<std::string>& fontFiles, bool later)
     : renderer_(renderer) {
   TTF_Init();
-  for (const std::string& path : fontFiles) {
-    auto f = std::make_unique<FontFile>();
-    f->path = path;
-    if (!readWholeFile(path, f->bytes) || f->bytes.empty()) {
-      Log::error("font " + path + " cannot be read; the next font of the list stands in");
-      continue;
-    }
-    fonts_.push_back(std::move(f));
-    if (!font(fonts_.size() - 1, 32)) {
-      Log::error("font " + path + " cannot be opened: " + TTF_GetError());
-      fonts_.pop_back();
-    }
+  for (size_t i = 0; i < fontFiles.size(); ++i) {
+    std::string bytes;
+    if (later && !readWholeFile(fontFiles[i], bytes))
+      waiting_.emplace_back(i, fontFiles[i]);
+    else
+      addFont(i, fontFiles[i], std::move(bytes));
   }
-  if (fonts_.empty())
+  if (fonts_.empty() && waiting_.empty())
     Log::error(
         "no font could be opened (install fonts-comfortaa or fonts-dejavu-core): "
         "texts are drawn as boxes");
+}
+
+void TextCache::addFont(size_t order, const std::string& path, std::string bytes) {
+  if ((bytes.empty() && !readWholeFile(path, bytes)) || bytes.empty()) {
+    Log::error("font " + path + " cannot be read; the next font of the list stands in");
+    return;
+  }
+  auto f = std::make_unique<FontFile>();
+  f->order = order;
+  f->path = path;
+  f->bytes = std::move(bytes);
+  size_t at = 0;
+  while (at < fonts_.size() && fonts_[at]->order < order) ++at;
+  fonts_.insert(fonts_.begin() + static_cast<std::ptrdiff_t>(at), std::move(f));
+  if (!font(at, 32)) {
+    Log::error("font " + path + " cannot be opened: " + TTF_GetError());
+    fonts_.erase(fonts_.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+}
+
+void TextCache::fontsArrived() {
+  if (waiting_.empty()) return;
+  ++arrivals_;
+  std::vector<std::pair<size_t, std::string>> arrived;
+  arrived.swap(waiting_);
+  for (auto& [order, path] : arrived) addFont(order, path, {});
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.lacking) {
+      if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 TextCache::~TextCache() {
@@ -75,7 +103,8 @@ TTF_Font* TextCache::font(size_t index, int pixelSize) {
   return font;
 }
 
-size_t TextCache::fontFor(const std::string& text) {
+size_t TextCache::fontFor(const std::string& text, bool* whole) {
+  if (whole) *whole = true;
   std::vector<Uint32> cps = codePoints(text);
   for (size_t i = 0; i < fonts_.size(); ++i) {
     TTF_Font* f = font(i, 32);
@@ -87,6 +116,7 @@ size_t TextCache::fontFor(const std::string& text) {
       }
     if (all) return i;
   }
+  if (whole) *whole = false;
   return 0;
 }
 
@@ -129,7 +159,8 @@ TextTexture TextCache::get(const std::string& text, int pixelSize, int wrapWidth
   auto key = std::make_tuple(text, pixelSize, wrapWidth, hAlign, maxHeight, rgb);
   auto it = textures_.find(key);
   if (it == textures_.end()) {
-    size_t fi = fontFor(text);
+    bool whole = true;
+    size_t fi = fontFor(text, &whole);
     TextTexture t = render(text, fi, pixelSize, wrapWidth, hAlign, rgb);
     // Too tall for its rectangle: smaller steps until it fits, down to 60 %.
     for (int size = pixelSize; maxHeight > 0 && t.texture && t.h > maxHeight;) {
@@ -138,7 +169,7 @@ TextTexture TextCache::get(const std::string& text, int pixelSize, int wrapWidth
       SDL_DestroyTexture(t.texture);
       t = render(text, fi, size, wrapWidth, hAlign, rgb);
     }
-    it = textures_.emplace(key, Slot{t, frame_}).first;
+    it = textures_.emplace(key, Slot{t, frame_, !whole}).first;
   }
   it->second.lastUsed = frame_;
   return it->second.tex;

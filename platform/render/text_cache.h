@@ -25,7 +25,9 @@ struct TextTexture {
 class TextCache {
  public:
   // Font files in order of preference; a file that does not open is reported once and skipped.
-  TextCache(SDL_Renderer* renderer, const std::vector<std::string>& fontFiles);
+  // With `later`, a file that is not there yet is still to come (the browser build fetches the
+  // fallback font after the first frame): it waits for fontsArrived and is said nothing of.
+  TextCache(SDL_Renderer* renderer, const std::vector<std::string>& fontFiles, bool later = false);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -42,11 +44,17 @@ class TextCache {
   // The height of one line at a size.
   int lineHeight(int pixelSize);
 
+  // The fonts that were to come are in: each is opened (or reported, as at the start), and the
+  // texts drawn while a font lacked some of their letters are drawn again.
+  void fontsArrived();
+  int arrivals() const { return arrivals_; }
+
   void endFrame(int frames = 300);
   size_t size() const { return textures_.size(); }
 
  private:
   struct FontFile {
+    size_t order = 0;  // its place in the list of files
     std::string path;
     std::string bytes;
     std::map<int, TTF_Font*> sizes;
@@ -54,14 +62,19 @@ class TextCache {
   struct Slot {
     TextTexture tex;
     long lastUsed = 0;
+    bool lacking = false;  // no open font had all its letters
   };
+  void addFont(size_t order, const std::string& path, std::string bytes);
   TTF_Font* font(size_t index, int pixelSize);
-  size_t fontFor(const std::string& text);
+  // The first font with all the text's letters (`whole` true), else the first font.
+  size_t fontFor(const std::string& text, bool* whole = nullptr);
   TextTexture render(const std::string& text, size_t fontIndex, int pixelSize, int wrapWidth,
                      int hAlign, unsigned rgb);
 
   SDL_Renderer* renderer_;
-  std::vector<std::unique_ptr<FontFile>> fonts_;
+  std::vector<std::unique_ptr<FontFile>> fonts_;         // the open ones, in the list's order
+  std::vector<std::pair<size_t, std::string>> waiting_;  // still to come: place, path
+  int arrivals_ = 0;
   std::map<std::tuple<std::string, int, int, int, int, unsigned>, Slot> textures_;
   long frame_ = 0;
 };

@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { describe, test } from "node:test";
 
 import {
-  difference, frames, openGame, openWithStore, phone, point, servedGame, shots, until,
+  difference, Fingers, frames, openGame, openWithStore, phone, point, servedGame, shots, until,
 } from "./browser.mjs";
 
 const game = servedGame();
@@ -29,6 +29,38 @@ async function holdBack(page, kind) {
     await route.continue();
   });
   return release;
+}
+
+// A screenshot (of `clip`, else the page) a few frames on, kept in the shots folder as NAME.png.
+async function shoot(page, name, clip) {
+  await frames(page, 3);
+  const shot = await page.screenshot(clip ? { clip } : {});
+  writeFileSync(join(shots, `${name}.png`), shot);
+  return shot;
+}
+
+// A repeat visit with the progress `store`: the worker's copy is used, so the pictures pack is
+// read before the program starts.
+async function repeatVisit(store) {
+  const context = await phone(game.browser);
+  const page = await context.newPage();
+  await openWithStore(page, game.url, store);
+  // Once the worker is active, the next load is a repeat visit.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await openGame(page, game.url);
+  return { context, page };
+}
+
+// A visit with the progress `store` and no offline copy (service workers blocked: every visit a
+// first one), the pictures pack held back until release().
+async function picturesHeldBack(store) {
+  const context = await phone(game.browser, { serviceWorkers: "block" });
+  const page = await context.newPage();
+  await openWithStore(page, game.url, store);
+  await until(page, () => Module.vexlornPage.test.pictures().pack === "in");
+  const release = await holdBack(page, "pictures");
+  await openGame(page, game.url);
+  return { context, page, release };
 }
 
 describe("what the first frame does not need comes after it", () => {
@@ -101,44 +133,71 @@ describe("what the first frame does not need comes after it", () => {
   // lacks them, and once they are in it looks as it did with them from the start.
   test("a level whose pictures come late draws them as it would have from the start", async () => {
     const store = { version: 1, ints: { firstEntry: 1, Level: 4, Exit: 4 } };
-    const shoot = async (page, name) => {
-      await frames(page, 3);
-      const shot = await page.screenshot();
-      writeFileSync(join(shots, `late-pictures-${name}.png`), shot);
-      return shot;
-    };
 
-    const withCopy = await phone(game.browser);
-    const whole = await withCopy.newPage();
-    await openWithStore(whole, game.url, store);
-    // Once the worker is active, the next load is a repeat visit.
-    await whole.evaluate(() => navigator.serviceWorker.ready);
-    await openGame(whole, game.url);
+    const repeat = await repeatVisit(store);
+    const whole = repeat.page;
     assert.equal(await whole.evaluate(() => navigator.serviceWorker.controller !== null), true);
     assert.equal((await point(whole, "Levels/4")).live, true);
     // Read before the start: the first frame already had them.
     assert.deepEqual(await pictures(whole), { pack: "in", error: null });
     assert.equal(await whole.evaluate(() =>
       performance.getEntriesByName("vexlorn:pictures").length), 0);
-    const fromStart = await shoot(whole, "from-start");
-    await withCopy.close();
+    const fromStart = await shoot(whole, "late-pictures-from-start");
+    await repeat.context.close();
 
-    const noCopy = await phone(game.browser, { serviceWorkers: "block" });
-    const late = await noCopy.newPage();
-    await openWithStore(late, game.url, store);
-    await until(late, () => Module.vexlornPage.test.pictures().pack === "in");
-    const release = await holdBack(late, "pictures");
-    await openGame(late, game.url);
+    const { context, page: late, release } = await picturesHeldBack(store);
     assert.equal((await point(late, "Levels/4")).live, true);
-    const without = await shoot(late, "before");
+    const without = await shoot(late, "late-pictures-before");
     release();
     await until(late, () => Module.vexlornPage.test.pictures().pack === "in");
-    const arrived = await shoot(late, "arrived");
+    const arrived = await shoot(late, "late-pictures-arrived");
 
     const missing = await difference(late, without, fromStart);
     assert.ok(missing > 0.01, `the level drew the same without its later pictures (${missing})`);
     const left = await difference(late, arrived, fromStart);
     assert.ok(left < 0.002, `arrived late, the level looks different (${left} of the pixels)`);
-    await noCopy.close();
+    await context.close();
+  });
+
+  // The fallback font comes with the pictures: a letter only it has, typed before it is in, is
+  // drawn with the main font (as nothing), and once it is in the field looks as it does on a
+  // visit that had the font from the start.
+  test("a typed letter only the fallback font has is drawn with it once the font is in", async (t) => {
+    const store = { version: 1, ints: { firstEntry: 1, Level: 12, Exit: 12 } };
+    const typed = "\u0191";  // Latin capital F with hook: not in Comfortaa
+    const typeIn = async (page) => {
+      const [field] = await page.evaluate(() =>
+        Module.vexlornPage.test.withComponent("InputField"));
+      if (!field?.path.startsWith("Levels/12/")) return null;
+      const fingers = await Fingers.of(page);
+      await fingers.tap(field.x, field.y);
+      await until(page, () => document.activeElement?.id === "vx-keyboard");
+      await page.keyboard.insertText(typed);
+      await until(page, ([p, want]) => Module.vexlornPage.test.point(p).text === want,
+        [field.path, typed]);
+      return { x: field.x - 150, y: field.y - 40, width: 300, height: 80 };
+    };
+
+    const repeat = await repeatVisit(store);
+    const clip = await typeIn(repeat.page);
+    if (!clip) {
+      await repeat.context.close();
+      return t.skip("level 12 has no text field");
+    }
+    const fromStart = await shoot(repeat.page, "late-font-from-start", clip);
+    await repeat.context.close();
+
+    const { context, page: late, release } = await picturesHeldBack(store);
+    const lateClip = await typeIn(late);
+    const without = await shoot(late, "late-font-before", lateClip);
+    release();
+    await until(late, () => Module.vexlornPage.test.pictures().pack === "in");
+    const arrived = await shoot(late, "late-font-arrived", lateClip);
+
+    const missing = await difference(late, without, fromStart);
+    assert.ok(missing > 0.001, `the letter drew the same without the fallback font (${missing})`);
+    const left = await difference(late, arrived, fromStart);
+    assert.ok(left < 0.002, `with the font in, the field looks different (${left} of the pixels)`);
+    await context.close();
   });
 });

@@ -49,26 +49,38 @@ describe("the program in two parts", { skip: split ? false : "the program was bu
     await context.close();
   });
 
-  test("a later visit compiles the second part at the start, from the offline copy", async () => {
-    const context = await phone(game.browser);
-    const page = await context.newPage();
-    await openGame(page, game.url);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((ok) => navigator.serviceWorker.addEventListener("controllerchange", ok,
-          { once: true }));
-      }
+  // A later visit compiles the second part at the start, from the offline copy, and instantiates
+  // it when the start needs it, else once the first frame is shown.
+  for (const c of [
+    { level: 3, name: "whose scripts are not among the first frame's: in before the first frame",
+      before: true },
+    { level: 0, name: "which the first frame's part draws alone: in after the first frame",
+      before: false },
+  ]) {
+    test(`a later visit at level ${c.level}, ${c.name}`, async () => {
+      const context = await phone(game.browser);
+      const page = await context.newPage();
+      await openGame(page, game.url);
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((ok) => navigator.serviceWorker.addEventListener("controllerchange",
+            ok, { once: true }));
+        }
+      });
+      await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
+        JSON.stringify({ version: 1, ints: { firstEntry: 1, Level: c.level, Exit: c.level } }));
+      await openGame(page, game.url);
+      await until(page, () => Module.vexlornSecondPart.state() === "in");
+      assert.equal((await state(page)).how, "compiled from the offline copy at the start");
+      const at = await moments(page);
+      assert.equal(at.secondPart < at.firstFrame, c.before, JSON.stringify(at));
+      assert.equal(await pref(page, "Level"), c.level);
+      assert.deepEqual(page.vxLog.filter((line) => early.test(line)), []);
+      assert.deepEqual(page.vxErrors, []);
+      await context.close();
     });
-    // A player who left off at level 3, whose scripts are not among the first frame's.
-    await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
-      JSON.stringify({ version: 1, ints: { firstEntry: 1, Level: 3, Exit: 3 } }));
-    await openGame(page, game.url);
-    assert.equal((await state(page)).how, "compiled from the offline copy at the start");
-    assert.equal(await pref(page, "Level"), 3);
-    assert.deepEqual(page.vxErrors, []);
-    await context.close();
-  });
+  }
 
   for (const c of [
     { name: "held back, it is loaded at once at the first call, and the game goes on",

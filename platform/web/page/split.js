@@ -7,11 +7,13 @@
 // On a first visit the second part is fetched and compiled in the background once the first
 // frame is shown, so it does not share the network with what the first frame needs; it comes
 // before the later packs (later.js: pictures, sounds), whose arrival runs code of it and which a
-// tap needs less. On a later visit the service worker has it: it is
-// compiled at once, beside the first part, for a player whose saved level needs it to start. A
-// placeholder called before the second part is in (a tap in the first moment) loads it there and
-// then, synchronously: a pause, logged, but the game goes on. Instantiating the second part fills
-// the table with its functions; it is done once, after the first part is instantiated.
+// tap needs less. On a later visit the service worker has it: it is compiled at once, beside the
+// first part, for a player whose saved level needs it to start. Instantiating it (which fills the
+// function table with its functions, on the page's thread) waits until one of its functions is
+// called or the first frame is shown, whichever comes first, so a start that does not need it
+// does not wait for it. A placeholder called before the second part is compiled (a tap in the
+// first moment) loads it there and then, synchronously: a pause, logged, but the game goes on.
+// The second part is instantiated once, always after the first part.
 //
 // A program that was not split (no "vexlorn.deferred.wasm" among the page's files) has nothing to
 // load.
@@ -22,10 +24,10 @@ Module.vexlornSecondPart = (function () {
   // not have comes back under its plain name.
   var file = Module.locateFile ? Module.locateFile(name, "") : name;
   var split = file !== name;
-  var state = split ? "waiting" : "none"; // waiting, fetching, in, failed, none
+  var state = split ? "waiting" : "none"; // waiting, fetching, compiled, in, failed, none
   var how = null;
   var fetching = null;
-  var compiled = null; // compiled before the first part was instantiated: put in by preRun
+  var compiled = null; // compiled, not yet instantiated: {module, way}
 
   function install(module, way) {
     if (state === "in") return;
@@ -36,31 +38,33 @@ Module.vexlornSecondPart = (function () {
     compiled = null;
     if (Module.vexlornPage && Module.vexlornPage.mark) Module.vexlornPage.mark("second-part");
   }
-  function installWhenReady(module, way) {
-    if (Module["asm"]) install(module, way);
-    else compiled = { module: module, way: way };
+  function installCompiled() {
+    if (compiled && Module["asm"]) install(compiled.module, compiled.way);
+    return state;
   }
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
-    if (compiled) install(compiled.module, compiled.way);
-  });
 
-  // Fetches and compiles the second part without holding up the page; resolves once it is in
-  // (or has failed: the first use then tries again, synchronously).
-  function load(way) {
-    if (!split || state === "in") return Promise.resolve(state);
-    if (fetching) return fetching;
-    state = "fetching";
-    fetching = fetch(file, { credentials: "same-origin" })
+  function fetchAndCompile() {
+    return fetch(file, { credentials: "same-origin" })
       .then(function (response) {
         if (!response.ok) throw new Error("HTTP " + response.status);
         return response.arrayBuffer();
       })
       .then(function (bytes) {
         return WebAssembly.compile(bytes);
-      })
+      });
+  }
+  // Fetches and compiles the second part without holding up the page; resolves once it is
+  // compiled (or has failed: the first use then tries again, synchronously).
+  function compile(way) {
+    if (!split || state === "in") return Promise.resolve(state);
+    if (fetching) return fetching;
+    state = "fetching";
+    fetching = fetchAndCompile()
       .then(function (module) {
-        installWhenReady(module, way || "fetched after the first frame");
+        // A compile that finishes after a load at a first use is dropped.
+        if (state === "in") return state;
+        compiled = { module: module, way: way || "fetched after the first frame" };
+        state = "compiled";
         return state;
       }, function (err) {
         if (state === "in") return state;
@@ -105,9 +109,21 @@ Module.vexlornSecondPart = (function () {
     }
   };
 
+  // Fetched and compiled if need be, then instantiated in a task of its own (after the first
+  // frame: once the browser has shown it).
+  function load() {
+    return compile().then(function () {
+      return new Promise(function (instantiated) {
+        setTimeout(function () {
+          instantiated(installCompiled());
+        }, 0);
+      });
+    });
+  }
+
   if (split && typeof navigator !== "undefined" && navigator.serviceWorker &&
       navigator.serviceWorker.controller) {
-    load("compiled from the offline copy at the start");
+    compile("compiled from the offline copy at the start");
   }
 
   // The page's step after the first frame (pre.js calls it; later.js, before this script, set it
@@ -125,7 +141,8 @@ Module.vexlornSecondPart = (function () {
     load: function () {
       return load();
     },
-    // "none" (the program is whole), "waiting", "fetching", "in" or "failed".
+    // "none" (the program is whole), "waiting", "fetching", "compiled" (not yet instantiated),
+    // "in" or "failed".
     state: function () {
       return state;
     },
