@@ -1,6 +1,6 @@
 // The first screen's pictures kept between visits (platform/web/page/pixels.js): a repeat visit
 // draws them from the kept pixels instead of rasterising them, and looks the same; a kept entry
-// that is broken is rasterised again and written anew.
+// that is broken, or a cache that does not answer, means rasterising.
 //
 //   node --test web/tests/      (after web/build.sh)
 import assert from "node:assert/strict";
@@ -61,6 +61,21 @@ describe("the first screen's pictures kept between visits", () => {
       const kept = await page.evaluate(() => Module.vexlornPixels.stats);
       assert.deepEqual({ found: kept.found, rasterised: kept.rasterised },
         { found: answered.found, rasterised: 0 });
+      await context.close();
+    });
+
+  test("a cache that never answers holds the start up only briefly; the pictures are rasterised",
+    async () => {
+      const context = await phone(game.browser);
+      await context.addInitScript(() => {
+        caches.open = () => new Promise(() => {});
+      });
+      const page = await context.newPage();
+      await openGame(page, game.url);
+      const s = await stats(page);
+      assert.equal(s.read, "late");
+      assert.ok(s.rasterised > 0, JSON.stringify(s));
+      assert.deepEqual(page.vxErrors, []);
       await context.close();
     });
 

@@ -46,7 +46,7 @@ var vexlornPixels = (function () {
       return response ? response.arrayBuffer() : null;
     })
     .then(function (buffer) {
-      if (!buffer) return;
+      if (!buffer || stats.read === "late") return;
       var entries = parse(buffer);
       stats.read = entries ? "read" : "broken";
       if (entries) kept = entries;
@@ -55,12 +55,22 @@ var vexlornPixels = (function () {
       stats.read = "failed";
       console.warn("vexlorn: the kept pictures cannot be read (" + err + "); rasterising them");
     });
+  // The program waits for the read, but not for long: a cache that does not answer (it happens
+  // in some private windows) only means rasterising.
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function waitForTheKeptPictures() {
     addRunDependency("vexlorn-pixels");
-    read.then(function () {
+    var waiting = true;
+    var done = function () {
+      if (!waiting) return;
+      waiting = false;
       removeRunDependency("vexlorn-pixels");
-    });
+    };
+    read.then(done);
+    setTimeout(function () {
+      if (waiting && stats.read === "none") stats.read = "late";
+      done();
+    }, 3000);
   });
 
   // Written when this visit rasterised a picture anew, or left one unused (a first-start
