@@ -44,6 +44,16 @@ std::string ContentIssues::show() const {
   return s;
 }
 
+// Friends of GameObject cannot be in an unnamed namespace; building trees goes through here.
+class SceneBuilder {
+ public:
+  static void attach(GameObject* parent, std::shared_ptr<GameObject> child) {
+    parent->attachChild(std::move(child));
+  }
+  static void reserveComponents(GameObject& o, size_t n) { o.components_.reserve(n); }
+  static void reserveChildren(GameObject& o, size_t n) { o.children_.reserve(n); }
+};
+
 namespace {
 
 // The file and the object path an issue names; both outlive the build (the builder keeps every
@@ -330,7 +340,7 @@ class Builder {
             if (parent->findChild(obj->name()))
               issues_.add(true, file, parentPath + "/" + obj->name(), "name",
                           "two children of one object share this name (paths would be ambiguous)");
-            attach(parent, obj);
+            SceneBuilder::attach(parent, obj);
           } else {
             def_.roots.push_back(obj);
           }
@@ -407,8 +417,6 @@ class Builder {
   const std::set<std::string>* sounds() const { return sounds_; }
 
  private:
-  static void attach(GameObject* parent, std::shared_ptr<GameObject> child);
-
   // An object and its subtree; its path is parentPath/name, or ownPath when given (templates).
   std::shared_ptr<GameObject> build(const std::string& file, const JsonRef& j,
                                     const std::string& parentPath, const std::string& ownPath = {},
@@ -435,7 +443,7 @@ class Builder {
                                                                        : parentPath + "/" + name);
     if (name.find('/') != std::string::npos)
       issues_.add(true, file, path, "name", "an object name cannot contain '/'");
-    auto o = std::make_shared<GameObject>(name);
+    auto o = makePooled<GameObject>(name);
     Where w{file, path};
     for (size_t k = 0; k < j.size(); ++k) {
       const std::string_view key = j.key(k);
@@ -488,16 +496,22 @@ class Builder {
         issues_.add(true, file, path, std::string(key), "unknown key of an object");
       }
     }
+    // The lists are made at their full size before what they hold: the object, its list of
+    // components, the components, its list of children and the children lie in that order,
+    // the order a load reads them in.
     if (JsonRef it = j.find("components")) {
-      if (!it.isArray())
+      if (!it.isArray()) {
         issues_.add(true, file, path, "components", "expected a list");
-      else
+      } else {
+        SceneBuilder::reserveComponents(*o, it.size());
         for (size_t i = 0; i < it.size(); ++i) addComponent(*o, it[i], w);
+      }
     }
     if (JsonRef it = j.find("children")) {
       if (!it.isArray()) {
         issues_.add(true, file, path, "children", "expected a list");
       } else {
+        SceneBuilder::reserveChildren(*o, it.size());
         std::set<std::string> names;
         for (size_t i = 0; i < it.size(); ++i) {
           auto child = build(file, it[i], path, {}, depth + 1);
@@ -505,7 +519,7 @@ class Builder {
           if (!names.insert(child->name()).second)
             issues_.add(true, file, path + "/" + child->name(), "name",
                         "two children of one object share this name (paths would be ambiguous)");
-          attach(o.get(), child);
+          SceneBuilder::attach(o.get(), child);
         }
       }
     }
@@ -625,19 +639,7 @@ class Builder {
 
 }  // namespace
 
-// Friends of GameObject cannot be in an unnamed namespace; building trees goes through here.
-class SceneBuilder {
- public:
-  static void attach(GameObject* parent, std::shared_ptr<GameObject> child) {
-    parent->attachChild(std::move(child));
-  }
-};
-
 namespace {
-
-void Builder::attach(GameObject* parent, std::shared_ptr<GameObject> child) {
-  SceneBuilder::attach(parent, std::move(child));
-}
 
 void JsonSetter::bad(const std::string& name, const std::string& message) {
   b_.issues().add(true, where_.file, where_.object, field(name), message);
@@ -925,7 +927,12 @@ std::shared_ptr<SceneDef> ContentLoader::buildFromDocs(
   auto def = std::make_shared<SceneDef>();
   def->name = name;
   Builder b(*def, issues, checkPictures_ ? &pictures_ : nullptr, checkSounds_ ? &sounds_ : nullptr);
-  for (auto& [file, doc] : files) b.addFile(file, doc.root());
+  {
+    // The definition's objects, components and lists in address order, the order a load
+    // copies them in (see pool::InAddressOrder).
+    pool::InAddressOrder inOrder;
+    for (auto& [file, doc] : files) b.addFile(file, doc.root());
+  }
   b.resolveAll();
   b.runChecks();
   return def;

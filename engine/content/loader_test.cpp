@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
+#include <set>
 
 #include <unistd.h>
 
@@ -464,6 +467,111 @@ TEST(ContentLoader, UnknownFieldsAreNamedInAComponentOfManyMembers) {
   EXPECT_EQ(issues.show(), want);
   EXPECT_EQ(def->roots.at(0)->getComponent<TestProbe>()->value, 7);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The definition is built in the order a load copies it (each object, its list of components,
+// the components, its list of children, then the children), each kind of block in address
+// order; one built anew takes the blocks of the one freed before it; and every object still
+// reads as its file says: its children, its components, their fields and their references.
+TEST(ContentLoader, TheDefinitionLiesInCopyOrderAndReadsAsItsFile) {
+  {
+    // Blocks of the sizes a definition takes, freed in no order.
+    std::vector<std::shared_ptr<GameObject>> old;
+    for (int i = 0; i < 64; ++i) {
+      old.push_back(makePooled<GameObject>("old"));
+      old.back()->addComponent(ComponentRegistry::create("TestProbe"));
+    }
+    std::shuffle(old.begin(), old.end(), std::mt19937(3));
+  }
+  // Roots of nested objects with no, one or two probes each; every probe refers to the next
+  // object in file order (the last to the first), its value and label name its object.
+  std::vector<std::string> paths;
+  auto object = [&](const std::string& name, const std::string& parent, int kids,
+                    auto& self) -> json {
+    const std::string path = parent.empty() ? name : parent + "/" + name;
+    paths.push_back(path);
+    const int index = static_cast<int>(paths.size()) - 1;
+    json o = {{"name", name}, {"components", json::array()}};
+    for (int c = 0; c < index % 3; ++c)
+      o["components"].push_back(
+          {{"type", "TestProbe"}, {"value", index * 10 + c}, {"label", path}});
+    for (int k = 0; k < kids; ++k)
+      o["children"].push_back(self("Child " + std::to_string(k), path, kids - 1, self));
+    return o;
+  };
+  json roots = json::array();
+  for (int r = 0; r < 3; ++r) roots.push_back(object("Root " + std::to_string(r), "", 3, object));
+  size_t next = 0;
+  auto point = [&](json& o, auto& self) -> void {
+    const std::string& target = paths[++next % paths.size()];
+    for (json& c : o["components"]) c["target"] = target;
+    if (o.contains("children"))
+      for (json& child : o["children"]) self(child, self);
+  };
+  for (json& r : roots) point(r, point);
+  Files files = {{"main.json", {{"objects", roots}}}};
+  // Each block of the definition in copy order, with its kind (object, component, or a list of
+  // so many bytes).
+  using Block = std::pair<const void*, size_t>;
+  auto blocksOf = [](const SceneDef& def) {
+    std::vector<Block> blocks;
+    auto walk = [&](const GameObject& o, auto& self) -> void {
+      blocks.push_back({&o, 0});
+      const auto& comps = o.components();
+      if (!comps.empty()) blocks.push_back({comps.data(), comps.capacity() * sizeof(comps[0])});
+      for (auto& c : comps) blocks.push_back({c.get(), 1});
+      const auto& kids = o.children();
+      if (!kids.empty()) blocks.push_back({kids.data(), kids.capacity() * sizeof(kids[0])});
+      for (auto& child : kids) self(*child, self);
+    };
+    for (auto& r : def.roots) walk(*r, walk);
+    return blocks;
+  };
+  ContentIssues issues;
+  std::vector<Block> before;
+  for (int round = 0; round < 2; ++round) {
+    auto def = build(files, issues);
+    before = blocksOf(*def);
+  }
+  auto def = build(files, issues);
+  ASSERT_FALSE(issues.hasErrors()) << issues.show();
+  const std::vector<Block> blocks = blocksOf(*def);
+  EXPECT_EQ(blocks, before) << "a definition built anew lies where the one freed before it lay";
+  // Each kind in address order: the free blocks, then new memory (one step back where it
+  // starts, one more where it goes on in a new chunk: the definition is a few kilobytes).
+  std::map<size_t, std::vector<const void*>> byKind;
+  for (auto& [at, kind] : blocks) byKind[kind].push_back(at);
+  for (auto& [kind, list] : byKind) {
+    int back = 0;
+    for (size_t n = 1; n < list.size(); ++n) back += list[n] < list[n - 1];
+    EXPECT_LE(back, 2) << "blocks of kind " << kind;
+  }
+
+  std::vector<GameObject*> order;
+  auto walk = [&](GameObject& o, auto& self) -> void {
+    order.push_back(&o);
+    for (auto& child : o.children()) self(*child, self);
+  };
+  for (auto& r : def->roots) walk(*r, walk);
+  ASSERT_EQ(order.size(), paths.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    SCOPED_TRACE(paths[i]);
+    GameObject& o = *order[i];
+    EXPECT_EQ(o.path(), paths[i]);
+    const size_t kids = o.parent() ? o.parent()->children().size() - 1 : 3;
+    EXPECT_EQ(o.children().size(), kids);
+    ASSERT_EQ(o.components().size(), i % 3);
+    for (size_t c = 0; c < o.components().size(); ++c) {
+      auto* p = dynamic_cast<TestProbe*>(o.components()[c].get());
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->object(), &o);
+      EXPECT_EQ(p->value, static_cast<int>(i * 10 + c));
+      EXPECT_EQ(p->label, paths[i]);
+      EXPECT_EQ(p->target.get(), order[(i + 1) % order.size()]);
+    }
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace vx

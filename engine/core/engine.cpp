@@ -37,6 +37,12 @@ void prefetchObject(const GameObject* o) {
   const char* p = reinterpret_cast<const char*>(o) - 16;
   for (std::size_t at = 0; at < sizeof(GameObject) + 16; at += 64) __builtin_prefetch(p + at);
 }
+// The storage of its two lists (the object itself must be in the cache by then: asked for a
+// step earlier). Without it the step that asks for the components waits on the list first.
+void prefetchLists(const GameObject* o) {
+  __builtin_prefetch(o->components().data());
+  __builtin_prefetch(o->children().data());
+}
 void prefetchComponents(const GameObject* o) {
   for (auto& c : o->components()) {
     const char* p = reinterpret_cast<const char*>(c.get()) - 16;
@@ -58,6 +64,7 @@ void leaveScene(GameObject& o) {
   const size_t n = children.size();
   for (size_t i = 0; i < n; ++i) {
     if (i + 2 < n) prefetchObject(children[i + 2].get());
+    if (i + 1 < n) prefetchLists(children[i + 1].get());
     leaveScene(*children[i]);
   }
 }
@@ -375,6 +382,7 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
     for (size_t i = 0; i < kids; ++i) {
       GameObject* ch = src.children_[i].get();
       if (i + 3 < kids) prefetchObject(src.children_[i + 3].get());
+      if (i + 2 < kids) prefetchLists(src.children_[i + 2].get());
       if (i + 1 < kids) prefetchComponents(src.children_[i + 1].get());
       if (ch->pendingRemoval()) continue;
       auto k = self(*ch, self);
@@ -493,6 +501,7 @@ void Engine::takeApartOne() {
   remains_.pop_back();
   const size_t n = remains_.size();
   if (n >= 3) prefetchObject(remains_[n - 3].get());
+  if (n >= 2) prefetchLists(remains_[n - 2].get());
   if (n >= 1) prefetchComponents(remains_[n - 1].get());
   // An object someone else still holds goes whole when they let go, as it would have.
   if (o.use_count() != 1) return;
@@ -621,6 +630,7 @@ void Engine::gatherStopping(GameObject& g, bool mark, bool live) {
   for (size_t i = 0; i < n; ++i) {
     GameObject* child = g.children_[i].get();
     if (mark && i + 2 < n) prefetchObject(g.children_[i + 2].get());
+    if (mark && i + 1 < n) prefetchLists(g.children_[i + 1].get());
     bool childLive = live && child->active_;
     if (mark || childLive) gatherStopping(*child, mark, childLive);
   }

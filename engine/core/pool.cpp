@@ -1,6 +1,8 @@
 #include "engine/core/pool.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 namespace vx::pool {
@@ -44,6 +46,7 @@ struct Lists {
   // The chunk blocks are cut from; the blocks circulate through the stacks from then on.
   char* cursor = nullptr;
   char* end = nullptr;
+  int ordered = 0;  // InAddressOrder scopes alive on the thread
 };
 
 // A thread's lists, made at its first allocation and never taken down: a block can come back
@@ -107,6 +110,19 @@ void deallocate(void* p, std::size_t bytes) noexcept {
   auto* b = static_cast<FreeBlock*>(p);
   b->next = f.spill;
   f.spill = b;
+}
+
+InAddressOrder::InAddressOrder() noexcept {
+  Lists* l = lists();
+  if (!l) return;
+  counted_ = true;
+  if (l->ordered++ > 0) return;
+  // The top of a stack is taken first: the highest addresses go to the bottom.
+  for (FreeStack& f : l->free) std::sort(f.items, f.items + f.size, std::greater<void*>());
+}
+
+InAddressOrder::~InAddressOrder() {
+  if (counted_) --lists()->ordered;
 }
 
 }  // namespace vx::pool

@@ -14,6 +14,24 @@ namespace vx {
 namespace pool {
 void* allocate(std::size_t bytes);
 void deallocate(void* p, std::size_t bytes) noexcept;
+
+// While one of these lives on a thread, the thread's free blocks are handed out lowest address
+// first (each size's free list is sorted when the outermost one starts), then new memory cut in
+// order: what is made meanwhile lies in the order it was made, as closely as the free blocks
+// allow. A scene definition is built so, in the order a load copies it; from the free lists as
+// they stand it would lie wherever earlier scenes freed their blocks, and a large load would
+// wait on memory at every object it reads. Freed blocks are still taken again (a definition
+// built anew takes the blocks of the one freed before it).
+class InAddressOrder {
+ public:
+  InAddressOrder() noexcept;
+  ~InAddressOrder();
+  InAddressOrder(const InAddressOrder&) = delete;
+  InAddressOrder& operator=(const InAddressOrder&) = delete;
+
+ private:
+  bool counted_ = false;  // false: the thread had no lists (nor memory for them)
+};
 }  // namespace pool
 
 template <class T>

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -51,6 +54,45 @@ TEST(Pool, EveryFreedBlockOfALargeSceneIsHandedOutAgainOnce) {
   EXPECT_EQ(std::set<void*>(again.begin(), again.end()),
             std::set<void*>(blocks.begin(), blocks.end()));
   for (void* p : again) pool::deallocate(p, kSize);
+}
+
+// In address order, blocks of every size come from the free ones lowest address first, however
+// they were freed, and then from new memory cut one after the other.
+TEST(Pool, InAddressOrderTheFreeBlocksComeLowestFirstThenNewMemory) {
+  const std::size_t sizes[] = {224, 48, 128};
+  std::map<std::size_t, std::vector<char*>> freed, taken;
+  std::vector<std::pair<char*, std::size_t>> old;
+  for (int i = 0; i < 30; ++i)
+    old.push_back({static_cast<char*>(pool::allocate(sizes[i % 3])), sizes[i % 3]});
+  std::shuffle(old.begin(), old.end(), std::mt19937(7));  // freed in no order
+  for (auto& [p, size] : old) {
+    pool::deallocate(p, size);
+    freed[size].push_back(p);
+  }
+  {
+    pool::InAddressOrder inOrder;
+    for (int i = 0; i < 60; ++i)
+      taken[sizes[i % 3]].push_back(static_cast<char*>(pool::allocate(sizes[i % 3])));
+  }
+  for (std::size_t size : sizes) {
+    SCOPED_TRACE(size);
+    std::vector<char*> want = freed[size];
+    std::sort(want.begin(), want.end());
+    const std::vector<char*>& got = taken[size];
+    // Blocks freed by earlier tests may come among them, in their address order too.
+    size_t k = 0;
+    for (char* p : got)
+      if (k < want.size() && p == want[k]) ++k;
+    EXPECT_EQ(k, want.size()) << "every freed block, lowest first";
+    // The free blocks in order, then new memory in order: one step back at most where the
+    // new memory starts, one more where it goes on in a new chunk.
+    int back = 0;
+    for (size_t n = 1; n < got.size(); ++n) back += got[n] < got[n - 1];
+    EXPECT_LE(back, 2);
+    EXPECT_EQ(std::set<char*>(got.begin(), got.end()).size(), got.size());
+  }
+  for (auto& [size, list] : taken)
+    for (char* p : list) pool::deallocate(p, size);
 }
 
 #endif

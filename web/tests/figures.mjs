@@ -76,14 +76,17 @@ async function emulatePhone(browser, page, origin) {
 // thread at 4x) and polls, both in the middle of the start-up being measured. The page is watched
 // through the debugging protocol instead: a mark observer added before the page's own scripts
 // calls a binding at "vexlorn:first-frame".
-async function openTimed(page, url) {
+// `slower` is the CPU emulation's factor: Chromium slows only the page's thread by it, so the page's
+// compile-ahead worker is told to run as slowly itself (platform/web/page/warm.js).
+async function openTimed(page, url, slower = 1) {
   const cdp = await page.context().newCDPSession(page);
   const binding = "vexlornFiguresFirstFrame";
   await cdp.send("Page.enable");
   await cdp.send("Runtime.enable");
   await cdp.send("Runtime.addBinding", { name: binding });
   await cdp.send("Page.addScriptToEvaluateOnNewDocument", {
-    source: `new PerformanceObserver(function (list) {
+    source: `var vexlornFiguresSlowerCpu = ${slower};
+    new PerformanceObserver(function (list) {
       list.getEntries().forEach(function (e) {
         if (e.name === "vexlorn:first-frame") ${binding}("");
       });
@@ -165,7 +168,7 @@ try {
       const page = await context.newPage();
       await page.goto("about:blank");
       await emulatePhone(browser, page, origin);
-      await openTimed(page, url);
+      await openTimed(page, url, slowerCpu);
       first.push(await firstFrame(page));
       // The packs fetched after the first frame have come (their arrivals are phases too).
       await page.waitForFunction(() => typeof Module.vexlornPage.test.sounds !== "function" ||
@@ -181,7 +184,7 @@ try {
       await page.close();
       await reloaded.goto("about:blank");
       await emulatePhone(browser, reloaded, origin);
-      await openTimed(reloaded, url);
+      await openTimed(reloaded, url, slowerCpu);
       repeat[kind].push(await firstFrame(reloaded));
       repeatPhases[kind].push(await startPhases(reloaded));
       const asked = await reloaded.evaluate(() => Module.vexlornPage.test.pref("firstEntry"));

@@ -8,7 +8,9 @@ import assert from "node:assert/strict";
 import { readdirSync } from "node:fs";
 import { describe, test } from "node:test";
 
-import { Fingers, dist, openGame, passFirstStart, phone, pref, servedGame, until } from "./browser.mjs";
+import {
+  Fingers, dist, openGame, passFirstStart, phone, pref, servedGame, sleep, until,
+} from "./browser.mjs";
 
 const game = servedGame();
 const secondPart = /\/vexlorn\.deferred\.[0-9a-f]{12}\.wasm$/;
@@ -82,52 +84,87 @@ describe("the program in two parts", { skip: split ? false : "the program was bu
     });
   }
 
-  for (const c of [
-    { name: "held back, it is loaded at once at the first call, and the game goes on",
-      hold: true, plays: true },
-    { name: "not to be had, the game stops and says why", hold: false, plays: false },
-  ]) {
-    test(`a second part ${c.name}`, async () => {
-      // Where the first-start question's "yes" is, asked of a page that has both parts (the
-      // page's hooks run functions of the second part too).
-      const yesButton = "Canvas/FirstStart/AgeGate/Card/YesButton";
-      let context = await phone(game.browser);
-      let page = await context.newPage();
-      await openGame(page, game.url);
-      const yes = await page.evaluate((p) => Module.vexlornPage.test.point(p), yesButton);
-      await context.close();
+  test("a worker compiles the start-up's functions, so the page's thread does not", async () => {
+    const context = await phone(game.browser);
+    const page = await context.newPage();
+    await page.goto("about:blank");
+    await game.browser.startTracing(page, { categories: ["v8.wasm", "blink.user_timing"] });
+    await openGame(page, game.url);
+    const events = JSON.parse((await game.browser.stopTracing()).toString()).traceEvents;
+    await until(page, () => Module.vexlornCompileAhead.state() !== "compiling");
+    const list = await page.evaluate(() => ({ state: Module.vexlornCompileAhead.state(),
+      count: Module.vexlornCompileAhead.reached() }));
+    assert.equal(list.state, "done");
+    assert.ok(list.count > 1000, `${list.count} functions listed`);
+    // The page's thread (where the marks are) compiles a function lazily where the worker had
+    // not yet compiled it when the program first called it: a few, at most.
+    const frame = events.find((e) => e.name === "vexlorn:first-frame");
+    const lazy = events.filter((e) => e.name === "wasm.CompileLazy" && e.pid === frame.pid &&
+      e.tid === frame.tid && e.ts < frame.ts);
+    assert.ok(lazy.length < list.count / 10, `${lazy.length} of ${list.count} compiled lazily`);
+    assert.deepEqual(page.vxErrors, []);
+    await context.close();
+  });
 
-      context = await phone(game.browser);
-      page = await context.newPage();
-      let asked = 0;
+  test("a first visit's answers to the first-start questions, tapped at once, need no second part",
+    async () => {
+      const context = await phone(game.browser);
+      const page = await context.newPage();
+      // The second part's fetch after the first frame never gets an answer; a load at a first
+      // use (a synchronous request) would.
       const held = [];
+      let loadsNow = 0;
       await page.route(secondPart, (route) => {
-        asked++;
-        // Held: the fetch after the first frame never gets an answer; the load at the first
-        // call does. Not to be had: every request fails.
-        if (!c.hold) return route.abort();
-        if (asked === 1) held.push(route);
-        else return route.continue();
+        if (route.request().resourceType() === "fetch") return held.push(route);
+        loadsNow++;
+        return route.continue();
       });
       await openGame(page, game.url);
-      const fingers = await Fingers.of(page);
+      await passFirstStart(page, await Fingers.of(page));
+      await sleep(1000); // what the answers start (the questions leave, the level comes)
+      assert.equal(await pref(page, "firstEntry"), 1);
+      assert.equal(loadsNow, 0);
+      assert.deepEqual(await state(page), { state: "fetching", how: null });
+      assert.deepEqual(page.vxLog.filter((line) => early.test(line)), []);
+      assert.deepEqual(page.vxErrors, []);
+      for (const route of held) await route.abort().catch(() => {});
+      await context.close();
+    });
+
+  for (const c of [
+    { name: "to be had, it is loaded at once at the first call, and the game goes on",
+      plays: true },
+    { name: "not to be had, the game stops and says why", plays: false },
+  ]) {
+    test(`a second part needed before it came, ${c.name}`, async () => {
+      // A player who left off at level 3, whose scripts are in the second part, on a visit
+      // without the offline copy (no service worker): the start itself calls into the second
+      // part before the page has fetched it.
+      const context = await phone(game.browser, { serviceWorkers: "block" });
+      const page = await context.newPage();
+      await openGame(page, game.url);
+      await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
+        JSON.stringify({ version: 1, ints: { firstEntry: 1, Level: 3, Exit: 3 } }));
+      let asked = 0;
+      await page.route(secondPart, (route) => {
+        asked++;
+        return c.plays ? route.continue() : route.abort();
+      });
       if (c.plays) {
-        await passFirstStart(page, fingers);
-        assert.equal(await pref(page, "firstEntry"), 1);
+        await openGame(page, game.url);
+        assert.equal(await pref(page, "Level"), 3);
         const now = await state(page);
         assert.equal(now.state, "in");
         assert.match(now.how, /^loaded at the first use of function \d+$/);
         assert.equal(page.vxLog.filter((line) => early.test(line)).length, 1);
         assert.deepEqual(page.vxErrors, []);
       } else {
-        await until(page, () => Module.vexlornSecondPart.state() === "failed");
-        await fingers.tap(yes.x, yes.y);
+        await page.goto(game.url);
         await until(page, () => !document.getElementById("vx-error").hidden);
         assert.match(await page.evaluate(() => document.getElementById("vx-error").textContent),
           /^The game stopped: .*the game's program cannot be loaded/);
       }
-      assert.ok(asked >= 2, `the second part was asked for ${asked} times`);
-      for (const route of held) await route.abort().catch(() => {});
+      assert.ok(asked >= 1, `the second part was asked for ${asked} times`);
       await context.close();
     });
   }
