@@ -134,15 +134,28 @@ void BM_GameLevelStart(benchmark::State& state) {
 }
 BENCHMARK(BM_GameLevelStart)->Unit(benchmark::kMillisecond);
 
+// The game's content and the machine's Twemoji pictures and fonts.
+vx::AssetPaths gamePaths() {
+  vx::AssetPaths given;
+  given.content = contentDir();
+  return vx::findAssetPaths(given, nullptr);
+}
+
+// The content loaded into a host; false (the benchmark skipped with the reason) when it is not.
+bool loaded(vx::GameHost& host, const vx::AssetPaths& paths, benchmark::State& state) {
+  vx::ContentIssues issues;
+  if (host.loadContent(paths.content, issues)) return true;
+  state.SkipWithError(issues.show().c_str());
+  return false;
+}
+
 // The whole start of the game as a window or the browser does it, up to its first drawn frame:
 // the content read and checked, the drawing set up (picture list, fonts), the scene built with
 // its first frame of logic, and that frame drawn by the software renderer at the phone's size
 // with every picture rasterised afresh. A new player: no store.
 void BM_GameStart(benchmark::State& state) {
   vx::Log::setEcho(false);
-  vx::AssetPaths given;
-  given.content = contentDir();
-  const vx::AssetPaths paths = vx::findAssetPaths(given, nullptr);
+  const vx::AssetPaths paths = gamePaths();
   const std::string prefs =
       (std::filesystem::temp_directory_path() / "vexlorn-bench-start-prefs.json").string();
   for (auto _ : state) {
@@ -150,11 +163,7 @@ void BM_GameStart(benchmark::State& state) {
     vx::HeadlessDevice device;
     vx::HeadlessAudio audio;
     vx::GameHost host{device, audio};
-    vx::ContentIssues issues;
-    if (!host.loadContent(paths.content, issues)) {
-      state.SkipWithError(issues.show().c_str());
-      return;
-    }
+    if (!loaded(host, paths, state)) return;
     vx::OffscreenScreen screen(1080, 2340, paths);
     if (!screen.ok()) {
       state.SkipWithError("no software renderer");
@@ -166,6 +175,42 @@ void BM_GameStart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GameStart)->Unit(benchmark::kMillisecond);
+
+// The first frame of a start drawn as the browser draws it: at the phone's 1170 x 2532, every
+// picture rasterised and every text rendered afresh, pictures drawn from their size steps (as on
+// a graphics card: no made-up exact-size copies). Timed: the draw alone. `questions_open` is a
+// new player (the age question over level 0); `questions_answered` a returning one (level 0).
+void BM_GameFirstDraw(benchmark::State& state, bool answered) {
+  vx::Log::setEcho(false);
+  const vx::AssetPaths paths = gamePaths();
+  const std::string prefs =
+      (std::filesystem::temp_directory_path() / "vexlorn-bench-first-draw-prefs.json").string();
+  std::filesystem::remove(prefs);
+  if (answered) std::ofstream(prefs) << R"({"version": 1, "ints": {"firstEntry": 1}})";
+  vx::HeadlessDevice device;
+  vx::HeadlessAudio audio;
+  vx::GameHost host{device, audio};
+  if (!loaded(host, paths, state)) return;
+  device.screen = {1170, 2532};
+  host.start(prefs);
+  std::unique_ptr<vx::OffscreenScreen> screen;
+  for (auto _ : state) {
+    state.PauseTiming();  // fresh caches; making and freeing the screen is not timed
+    screen.reset();
+    screen = std::make_unique<vx::OffscreenScreen>(1170, 2532, paths);
+    if (!screen->ok()) {
+      state.SkipWithError("no software renderer");
+      return;
+    }
+    screen->scene().pictures().setMakesUp(false);
+    state.ResumeTiming();
+    screen->scene().draw(host.engine());
+  }
+  state.counters["textures"] = static_cast<double>(screen->scene().pictures().size());
+  std::filesystem::remove(prefs);
+}
+BENCHMARK_CAPTURE(BM_GameFirstDraw, questions_open, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFirstDraw, questions_answered, true)->Unit(benchmark::kMillisecond);
 
 // A screen of the game and the scenario lines that bring a phone there.
 struct Screen {

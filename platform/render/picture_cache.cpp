@@ -1,9 +1,13 @@
 #include "platform/render/picture_cache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+
+#include "engine/content/whole_file.h"
 
 namespace vx {
 
@@ -16,15 +20,25 @@ bool isSvg(const std::string& file) {
   return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
 }
 
-SDL_Surface* loadAt(const std::string& file, int step) {
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+// An SVG's bytes rasterised to fit step x step, keeping its shape.
+SDL_Surface* rasterise(const std::string& svg, int step) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
-  // An SVG is rasterised to fit step x step, keeping its shape; other pictures load as they are.
-  if (!isSvg(file)) return IMG_Load_RW(rw, 1);
-  // Unlike IMG_Load_RW, the sized SVG loader leaves the file open.
+  // Unlike IMG_Load_RW, the sized SVG loader leaves the source open.
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, step, step);
   SDL_RWclose(rw);
   return surface;
+}
+
+// A kept size that can be what rasterise() made of a key: the picture fits step x step with its
+// larger side filling it (give or take the rounding up of a side).
+bool fitsStep(int w, int h, int step) {
+  return w > 0 && h > 0 && w <= step + 1 && h <= step + 1 && std::max(w, h) >= step - 1;
+}
+
+// RGBA surfaces' rows are w * 4 bytes with nothing between them: the store's form.
+bool packedRgba(const SDL_Surface* s) {
+  return s->format->format == SDL_PIXELFORMAT_RGBA32 && s->pitch == s->w * 4;
 }
 
 bool fullyOpaque(SDL_Surface* s) {
@@ -92,6 +106,37 @@ PictureCache::~PictureCache() {
     if (slot.tex.texture) SDL_DestroyTexture(slot.tex.texture);
 }
 
+std::string PictureCache::pixelKey(const std::string& svg, int step) {
+  // FNV-1a over the file's bytes: a changed picture is a new key.
+  unsigned long long hash = 14695981039346656037ull;
+  for (char c : svg) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  char key[40];
+  std::snprintf(key, sizeof key, "%016llx-%d", hash, step);
+  return key;
+}
+
+SDL_Surface* PictureCache::loadSvg(const std::string& file, int step) {
+  std::string svg;
+  if (!readWholeFile(file, svg)) return nullptr;
+  if (!store_) return rasterise(svg, step);
+  const std::string key = pixelKey(svg, step);
+  int w = 0, h = 0;
+  if (store_->find(key, w, h) && fitsStep(w, h, step)) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s && packedRgba(s)) {
+      store_->copy(key, static_cast<unsigned char*>(s->pixels));
+      return s;
+    }
+    if (s) SDL_FreeSurface(s);
+  }
+  SDL_Surface* s = rasterise(svg, step);
+  if (s && packedRgba(s)) {
+    ++s->refcount;
+    store_->keep(key, s);
+  }
+  return s;
+}
+
 int PictureCache::sizeStep(float pixels) {
   for (int k = 0;; ++k) {
     int step = static_cast<int>(std::ceil(kSmallest * std::pow(2.0, k / 2.0) - 1e-3));
@@ -116,7 +161,8 @@ PictureTexture PictureCache::get(const std::string& name, float pixels, const st
   if (it == textures_.end()) {
     Slot slot;
     slot.tex.border = entry.border;
-    if (SDL_Surface* s = loadAt(entry.file, step)) {
+    // Bitmaps load as they are.
+    if (SDL_Surface* s = step ? loadSvg(entry.file, step) : IMG_Load(entry.file.c_str())) {
       slot.tex.opaque = fullyOpaque(s);
       slot.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
       slot.tex.w = s->w;

@@ -17,6 +17,7 @@
 #include "platform/render/picture_catalog.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace vx {
@@ -33,6 +34,22 @@ struct PictureTexture {
 // scale that fits the picture into the rectangle), the edges and the middle stretch.
 void drawNineParts(SDL_Renderer* renderer, const PictureTexture& p, float x, float y, float w,
                    float h);
+
+// SVG pictures rasterised before, kept outside the program (the browser keeps the first
+// screen's between visits): pixels by a key that names the file's content and the size step.
+// Nothing may depend on it: an entry that is missing or does not fit its key is rasterised again.
+class PixelStore {
+ public:
+  virtual ~PixelStore() = default;
+  // The size of the pixels kept under a key; false when there are none.
+  virtual bool find(const std::string& key, int& w, int& h) = 0;
+  // Copies the pixels found under a key to `rgba`: RGBA, 8 bits a channel, rows of w * 4 bytes.
+  virtual void copy(const std::string& key, unsigned char* rgba) = 0;
+  // A picture just rasterised: an RGBA surface of rows of w * 4 bytes, of which the store is
+  // given a reference of its own (its count raised), to free with SDL_FreeSurface when it has
+  // copied the pixels (at once, or once the frame is out).
+  virtual void keep(const std::string& key, SDL_Surface* rgba) = 0;
+};
 
 class PictureCache {
  public:
@@ -54,6 +71,12 @@ class PictureCache {
   // The size step a draw of `pixels` uses: the smallest 16 * 2^(k/2) at least that big.
   static int sizeStep(float pixels);
 
+  // Where SVGs rasterised before are looked for first and each new rasterisation is kept;
+  // nullptr: none (the default).
+  void setPixelStore(PixelStore* store) { store_ = store; }
+  // The store's key of an SVG file's bytes rasterised at a size step.
+  static std::string pixelKey(const std::string& svg, int step);
+
   // Whether getExact makes pictures up (chosen from the renderer: a software one); the tests
   // draw both ways.
   bool makesUp() const { return madeUp_; }
@@ -68,8 +91,11 @@ class PictureCache {
     PictureTexture tex;
     long lastUsed = 0;
   };
+  SDL_Surface* loadSvg(const std::string& file, int step);
+
   SDL_Renderer* renderer_;
   PictureCatalog& catalog_;
+  PixelStore* store_ = nullptr;
   // Keyed by name and size step (0 for a bitmap); made-up textures by name and exact size.
   std::map<std::pair<std::string, int>, Slot> textures_;
   std::map<std::tuple<std::string, int, int, unsigned>, Slot> exact_;

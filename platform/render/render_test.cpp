@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include <unistd.h>
 
@@ -465,6 +467,107 @@ TEST(InterfaceDrawing, PicturesLookTheSameDrawnDirectlyOrMadeUp) {
       ADD_FAILURE() << "pixel (" << i % Stage::W << ", " << i / Stage::W << ") differs by " << d;
       break;
     }
+  }
+}
+
+// A store of rasterised pixels as the browser keeps it between visits, in memory.
+struct MemoryPixels : PixelStore {
+  struct Entry {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+  };
+  std::map<std::string, Entry> kept;
+  int found = 0;
+  bool find(const std::string& key, int& w, int& h) override {
+    auto it = kept.find(key);
+    if (it == kept.end()) return false;
+    w = it->second.w, h = it->second.h;
+    return true;
+  }
+  void copy(const std::string& key, unsigned char* rgba) override {
+    ++found;
+    std::copy(kept[key].rgba.begin(), kept[key].rgba.end(), rgba);
+  }
+  void keep(const std::string& key, SDL_Surface* s) override {
+    const auto* rgba = static_cast<const unsigned char*>(s->pixels);
+    kept[key] = {
+        s->w, s->h, {rgba, rgba + static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h)}};
+    SDL_FreeSurface(s);
+  }
+};
+
+// The halves picture drawn over the screen's left half, with the store given (or none).
+std::vector<Rgb> halvesDrawn(PixelStore* store) {
+  Stage s;
+  s.screen.scene().pictures().setPixelStore(store);
+  s.image(s.box("Halves", 0, 0, 100, 100), "halves");
+  s.draw();
+  std::vector<Rgb> pixels;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) pixels.push_back(s.at(x, y));
+  return pixels;
+}
+
+bool samePixels(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b) return false;
+  return true;
+}
+
+// A picture rasterised once is kept under its file's content and size step; the next start
+// draws it from the store, exactly as rasterised, without rasterising it again.
+TEST(PixelStore, APictureKeptOnceIsDrawnFromTheStoreNextTime) {
+  const std::vector<Rgb> plain = halvesDrawn(nullptr);
+  MemoryPixels store;
+  EXPECT_TRUE(samePixels(halvesDrawn(&store), plain));
+  ASSERT_EQ(store.kept.size(), 1u);
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+                          R"(<rect width="50" height="100" fill="#ff0000"/>)"
+                          R"(<rect x="50" width="50" height="100" fill="#0000ff"/></svg>)";
+  const std::string key = PictureCache::pixelKey(svg, PictureCache::sizeStep(100));
+  ASSERT_EQ(store.kept.count(key), 1u);
+  EXPECT_EQ(store.found, 0);
+
+  EXPECT_TRUE(samePixels(halvesDrawn(&store), plain));
+  EXPECT_EQ(store.found, 1);
+  // Drawn from the store, not rasterised: kept pixels painted green show green.
+  for (size_t i = 0; i < store.kept[key].rgba.size(); i += 4) {
+    unsigned char* p = &store.kept[key].rgba[i];
+    p[0] = 0, p[1] = 255, p[2] = 0, p[3] = 255;
+  }
+  const std::vector<Rgb> green = halvesDrawn(&store);
+  EXPECT_TRUE(near(green[50 * 100 + 25], {0, 255, 0}, 0));
+  EXPECT_TRUE(near(green[50 * 100 + 75], {0, 255, 0}, 0));
+  // Another file's content or another size step is another key.
+  EXPECT_NE(PictureCache::pixelKey(svg + " ", 128), PictureCache::pixelKey(svg, 128));
+  EXPECT_NE(PictureCache::pixelKey(svg, 91), PictureCache::pixelKey(svg, 128));
+}
+
+// An entry that cannot be what the rasteriser made of its key is rasterised again (and kept
+// anew); the picture looks as if there had been no store.
+TEST(PixelStore, AnEntryThatDoesNotFitItsKeyIsRasterisedAgain) {
+  const std::vector<Rgb> plain = halvesDrawn(nullptr);
+  const int step = PictureCache::sizeStep(100);
+  const size_t full = static_cast<size_t>(step) * static_cast<size_t>(step) * 4;
+  struct Case {
+    const char* what;
+    int w, h;
+  };
+  for (const Case& c : {Case{"no pixels", 0, 0}, Case{"smaller than the step", step / 2, step / 2},
+                        Case{"larger than the step", step + 2, step},
+                        Case{"longer than the step", step * 2, step / 2}}) {
+    SCOPED_TRACE(c.what);
+    MemoryPixels store;
+    halvesDrawn(&store);
+    ASSERT_EQ(store.kept.size(), 1u);
+    MemoryPixels::Entry& e = store.kept.begin()->second;
+    e.w = c.w, e.h = c.h;
+    e.rgba.assign(static_cast<size_t>(c.w) * static_cast<size_t>(c.h) * 4, 200);
+    EXPECT_TRUE(samePixels(halvesDrawn(&store), plain));
+    EXPECT_EQ(store.found, 0);
+    EXPECT_EQ(e.w, step);
+    EXPECT_EQ(e.rgba.size(), full);
   }
 }
 

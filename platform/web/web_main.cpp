@@ -63,6 +63,39 @@ void fail(const std::string& message) {
   EM_ASM({ Module.vexlornPage.fatal(UTF8ToString($0)); }, message.c_str());
 }
 
+// The first screen's pictures as rasterised on an earlier visit, kept by the page
+// (page/pixels.js); what the first frame rasterises anew is handed to it to keep.
+class PagePixels : public PixelStore {
+ public:
+  bool find(const std::string& key, int& w, int& h) override {
+    const int size =
+        EM_ASM_INT({ return Module.vexlornPixels.size(UTF8ToString($0)); }, key.c_str());
+    w = size / 65536;
+    h = size % 65536;
+    return size > 0;
+  }
+  void copy(const std::string& key, unsigned char* rgba) override {
+    EM_ASM({ Module.vexlornPixels.copy(UTF8ToString($0), $1); }, key.c_str(), rgba);
+  }
+  // Held until the first frame is out: copying them is not the first frame's work.
+  void keep(const std::string& key, SDL_Surface* rgba) override { held_.emplace_back(key, rgba); }
+  // Hands what the first frame rasterised to the page, which writes it to its cache later.
+  void handOver() {
+    for (auto& [key, s] : held_) {
+      EM_ASM({ Module.vexlornPixels.keep(UTF8ToString($0), $1, $2, $3); }, key.c_str(), s->w, s->h,
+             s->pixels);
+      SDL_FreeSurface(s);
+    }
+    held_.clear();
+    EM_ASM({ Module.vexlornPixels.firstScreenDrawn(); });
+  }
+
+ private:
+  std::vector<std::pair<std::string, SDL_Surface*>> held_;
+};
+PagePixels pagePixels;
+bool pixelsHandedOver = false;
+
 }  // namespace
 
 WebApp& WebApp::instance() {
@@ -114,6 +147,7 @@ bool WebApp::open() {
   }
   mark("content");
   scene_ = std::make_unique<SceneRenderer>(renderer_, paths);
+  scene_->pictures().setPixelStore(&pagePixels);
   Engine& engine = host_->engine();
   input_ = std::make_unique<SdlInput>(engine.input());
   input_->setScreen(device_.screenSize(), {pixelRatio_, pixelRatio_});
@@ -122,7 +156,14 @@ bool WebApp::open() {
     scene_->draw(host_->engine());
     drawServiceOverlay(renderer_, scene_->texts(), services_.local.network, nullptr,
                        device_.screenSize());
-    if (!firstDrawn_) mark("draw");
+    if (!firstDrawn_) {
+      mark("draw");
+      // Only the first screen's pictures are kept between visits.
+      scene_->pictures().setPixelStore(nullptr);
+    } else if (!pixelsHandedOver) {
+      pixelsHandedOver = true;
+      pagePixels.handOver();
+    }
     firstDrawn_ = true;
   };
   setScreenRenderer(&engine, scene_.get());

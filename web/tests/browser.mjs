@@ -77,6 +77,27 @@ export async function openWithStore(page, url, store) {
   await openGame(page, url);
 }
 
+// The share of pixels two PNG screenshots differ in (by more than a rounding in any channel).
+export async function difference(page, a, b) {
+  return page.evaluate(async ([x, y]) => {
+    const pixels = async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const g = canvas.getContext("2d");
+      g.drawImage(bitmap, 0, 0);
+      return g.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    };
+    const [p, q] = [await pixels(x), await pixels(y)];
+    let differ = 0;
+    for (let i = 0; i < p.length; i += 4) {
+      if (Math.abs(p[i] - q[i]) > 8 || Math.abs(p[i + 1] - q[i + 1]) > 8 ||
+          Math.abs(p[i + 2] - q[i + 2]) > 8) differ++;
+    }
+    return differ / (p.length / 4);
+  }, [a.toString("base64"), b.toString("base64")]);
+}
+
 // Waits until the game has run `n` more frames (the browser's animation frames it was given);
 // resolves to the game's clock then (unscaled seconds).
 export async function frames(page, n = 1) {

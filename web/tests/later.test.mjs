@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { describe, test } from "node:test";
 
 import {
-  Fingers, frames, openGame, openWithStore, phone, point, servedGame, shots, until,
+  difference, Fingers, frames, openGame, openWithStore, phone, point, servedGame, shots, until,
 } from "./browser.mjs";
 
 const game = servedGame();
@@ -29,27 +29,6 @@ async function holdBack(page, kind) {
     await route.continue();
   });
   return release;
-}
-
-// The share of pixels two PNG screenshots differ in (by more than a rounding in any channel).
-async function difference(page, a, b) {
-  return page.evaluate(async ([x, y]) => {
-    const pixels = async (base64) => {
-      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-      const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const g = canvas.getContext("2d");
-      g.drawImage(bitmap, 0, 0);
-      return g.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    };
-    const [p, q] = [await pixels(x), await pixels(y)];
-    let differ = 0;
-    for (let i = 0; i < p.length; i += 4) {
-      if (Math.abs(p[i] - q[i]) > 8 || Math.abs(p[i + 1] - q[i + 1]) > 8 ||
-          Math.abs(p[i + 2] - q[i + 2]) > 8) differ++;
-    }
-    return differ / (p.length / 4);
-  }, [a.toString("base64"), b.toString("base64")]);
 }
 
 // A screenshot (of `clip`, else the page) a few frames on, kept in the shots folder as NAME.png.

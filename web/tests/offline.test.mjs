@@ -57,6 +57,7 @@ async function site(folder) {
 }
 
 // Waits until the service worker controls the page and returns its caches: name -> cached paths.
+// (The worker's caches are named vexlorn-*; the page's own, vx-pixels, is no part of the copy.)
 async function offlineCopy(page) {
   return page.evaluate(async () => {
     await navigator.serviceWorker.ready;
@@ -66,6 +67,7 @@ async function offlineCopy(page) {
     }
     const copy = {};
     for (const name of await caches.keys()) {
+      if (!name.startsWith("vexlorn-")) continue;
       const cache = await caches.open(name);
       copy[name] = (await cache.keys()).map((r) => new URL(r.url).pathname).sort();
     }
@@ -192,7 +194,8 @@ describe("the game as an installed app", () => {
 
     // The new worker takes over and drops the old version's cache.
     for (const deadline = Date.now() + 20000; ;) {
-      const keys = await page.evaluate(() => caches.keys());
+      const keys = (await page.evaluate(() => caches.keys())).filter((k) =>
+        k.startsWith("vexlorn-"));
       if (keys.length === 1 && keys[0] === `vexlorn-${version}`) break;
       assert.ok(Date.now() < deadline, `the new worker did not take over: caches ${keys}`);
       await sleep(100);
