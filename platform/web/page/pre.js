@@ -57,8 +57,8 @@ if (Module.vexlornWasm) {
 // visit) rather than inside the program's start, with the attributes the program asks for: SDL's
 // OpenGL ES 2 renderer through emscripten's EGL asks for no alpha, a depth buffer, no stencil and
 // no antialiasing. A canvas has one context, so the program's own getContext returns this one.
-// The extensions the program enables at once (every one offered but the debugging and
-// context-loss ones) are enabled here too. The work is done in small steps, in idle moments and
+// The program enables no extension (SDL's renderer needs none; the link asks emscripten not to
+// enable every one offered, which took some 70 ms of a repeat visit's start at 4x). The work is done in small steps, in idle moments and
 // in tasks of their own while the store is read, so that it holds up neither the wasm's bytes
 // (which the page's thread hands to the compiler) nor the store's replies; what is not done by
 // the time the program runs, the program does itself as before. Until the game draws, the canvas
@@ -80,9 +80,6 @@ function vexlornContextStep() {
     gl.clearColor(0xf2 / 255, 0xed / 255, 0xe0 / 255, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
     vexlornEarly.context = gl;
-    vexlornEarly.extensions = (gl.getSupportedExtensions() || []).filter(function (name) {
-      return name.indexOf("lose_context") < 0 && name.indexOf("debug") < 0;
-    });
   } else if (vexlornEarly.extensions.length) {
     gl.getExtension(vexlornEarly.extensions.shift());
   }
