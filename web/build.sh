@@ -61,6 +61,13 @@ if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/terser ]
     say "warning: npm install in web/ failed: vexlorn.js stays unminified, the program whole"
 fi
 
+# A build folder configured with another libraries' folder (another VX_WEB_CACHE) would go on
+# linking the libraries it found then: it is configured again.
+configured="$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' build/web/CMakeCache.txt 2>/dev/null || true)"
+if [ -f build/web/build.ninja ] && [ "$configured" != "$PREFIX" ]; then
+  say "the libraries are now in $PREFIX (the build used ${configured:-another folder}): configuring again"
+  rm -f build/web/CMakeCache.txt build/web/build.ninja
+fi
 if [ ! -f build/web/build.ninja ]; then
   say "configuring (emcmake, libraries from $PREFIX)"
   emcmake cmake --preset web -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \

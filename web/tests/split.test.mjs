@@ -85,19 +85,30 @@ describe("the program in two parts", { skip: split ? false : "the program was bu
   }
 
   test("a worker compiles the start-up's functions, so the page's thread does not", async () => {
+    // Whether the worker keeps ahead of the program is a race the figures measure; here the
+    // program's data is held back until the worker has been through its list, so what is checked
+    // is that the program then finds the functions compiled (the code is the module's, shared).
     const context = await phone(game.browser);
     const page = await context.newPage();
+    const held = [];
+    await page.route(/\/vexlorn\.[0-9a-f]{12}\.data$/, (route) => held.push(route));
     await page.goto("about:blank");
     await game.browser.startTracing(page, { categories: ["v8.wasm", "blink.user_timing"] });
-    await openGame(page, game.url);
-    const events = JSON.parse((await game.browser.stopTracing()).toString()).traceEvents;
-    await until(page, () => Module.vexlornCompileAhead.state() !== "compiling");
+    page.vxErrors = [];
+    page.on("pageerror", (err) => page.vxErrors.push(`page error: ${err.message}`));
+    await page.goto(game.url, { waitUntil: "commit" });
+    await until(page, () => window.Module && Module.vexlornCompileAhead &&
+      !["none", "compiling"].includes(Module.vexlornCompileAhead.state()));
     const list = await page.evaluate(() => ({ state: Module.vexlornCompileAhead.state(),
       count: Module.vexlornCompileAhead.reached() }));
     assert.equal(list.state, "done");
     assert.ok(list.count > 1000, `${list.count} functions listed`);
-    // The page's thread (where the marks are) compiles a function lazily where the worker had
-    // not yet compiled it when the program first called it: a few, at most.
+    assert.ok(held.length > 0, "the data was asked for");
+    for (const route of held) await route.continue();
+    await until(page, () => Module.vexlornPage.test.firstFrameMs() !== null);
+    const events = JSON.parse((await game.browser.stopTracing()).toString()).traceEvents;
+    // The page's thread (where the marks are) compiles a function lazily only where the worker
+    // had not compiled it: a few, at most.
     const frame = events.find((e) => e.name === "vexlorn:first-frame");
     const lazy = events.filter((e) => e.name === "wasm.CompileLazy" && e.pid === frame.pid &&
       e.tid === frame.tid && e.ts < frame.ts);
