@@ -63,8 +63,8 @@ if (Module.vexlornWasm) {
 // (which the page's thread hands to the compiler) nor the store's replies; what is not done by
 // the time the program runs, the program does itself as before. Until the game draws, the canvas
 // shows the page's colour, not a black rectangle.
-var vexlornEarly = { context: null, extensions: [], closed: false, idle: null };
-// One step: the context, else one more extension. False when nothing is left to do.
+var vexlornEarly = { context: null, closed: false, idle: null };
+// The one step: the context. False when nothing is left to do.
 function vexlornContextStep() {
   if (vexlornEarly.closed || !Module.canvas) return false;
   var gl = vexlornEarly.context;
@@ -80,10 +80,8 @@ function vexlornContextStep() {
     gl.clearColor(0xf2 / 255, 0xed / 255, 0xe0 / 255, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
     vexlornEarly.context = gl;
-  } else if (vexlornEarly.extensions.length) {
-    gl.getExtension(vexlornEarly.extensions.shift());
   }
-  return vexlornEarly.extensions.length > 0;
+  return false;
 }
 function vexlornContextWhenIdle(deadline) {
   vexlornEarly.idle = null;
