@@ -2,7 +2,8 @@
 //   content/   the scene files, texts and lists, and of our own art the pictures the first
 //              screens draw
 //   twemoji/   the Twemoji pictures the first screens draw (SVG: drawn sharp at every size)
-//   fonts/     Comfortaa, and DejaVu Sans for letters Comfortaa lacks (cut down where fontTools is)
+//   fonts/     Comfortaa with the letters of the game's texts (cut down where fontTools is); the
+//              rest of its letters and DejaVu Sans, for letters Comfortaa lacks, come later
 // and writes the two packs the page fetches once the first frame is drawn (later.js), into PACKS:
 //   vexlorn-pictures.data  the other pictures in use (content/art/..., twemoji/...)
 //   vexlorn-sounds.data    the game's sounds (sounds/); long ones as Ogg Vorbis when sox can
@@ -39,6 +40,12 @@ const fonts = [
   ["Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"],
   ["DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fallback"],
 ];
+// The main font comes in two files: in vexlorn.data only the letters the game's own texts hold
+// (with the whole of basic Latin and Cyrillic), as fonts/Comfortaa-Bold.ttf; every letter kept
+// (what a player may type besides) comes with the later pictures as fonts/Comfortaa-Bold-all.ttf,
+// next in the program's list of fonts (platform/web/web_main.cpp). Both are cut from the same
+// font, so a letter looks the same from either.
+const mainAll = "Comfortaa-Bold-all.ttf";
 // Sounds longer than this many bytes are encoded (the music, the jingles, the longer effects: the
 // player's download is a quarter of the WAV's); SDL_mixer decodes them whole at load, so they play
 // as promptly as WAV. The tap and the click, a few hundred samples, stay WAV.
@@ -212,14 +219,16 @@ put(join("content", "sounds.json"), Buffer.from(JSON.stringify(packedSounds)));
 // is drawn whole in the first font that has all its letters, so the fallback keeps the alphabets a
 // player may type or a text may hold (Latin and Cyrillic whole, with their combining marks) with
 // punctuation and currency; Comfortaa keeps Latin to Extended-A, Cyrillic, punctuation, currency
-// and letter-like signs (No.). Both also keep every letter the game's own texts hold (the minus
-// sign of a sum, say), so each text draws as it does with the installed fonts. Both lose their
+// and letter-like signs (No.); its first file only basic Latin and Cyrillic. All keep every letter
+// the game's own texts hold (the minus sign of a sum, say), so each text draws as it does with the
+// installed fonts. Both lose their
 // TrueType hinting programs (the game draws with FreeType's light hinting, which hints by itself)
 // and their OpenType layout tables (GSUB, GPOS, GDEF: the game draws without a shaper, so they are
 // never read; the substitutes only they reach go too).
 const fontRanges = {
   fallback: "U+0020-024F,U+0300-036F,U+0400-052F,U+2000-206F,U+20A0-20CF",
   main: "U+0020-017F,U+0300-036F,U+0400-052F,U+2000-206F,U+20A0-20CF,U+2100-218F",
+  first: "U+0020-007E,U+0400-045F",
 };
 const textLetters = [...letters].sort((a, b) => a - b)
   .map((cp) => `U+${cp.toString(16).toUpperCase().padStart(4, "0")}`).join(",");
@@ -234,9 +243,9 @@ function fontTools() {
   }
   return null;
 }
-function subsetFont(file, python, ranges) {
+function subsetFont(file, python, ranges, prefix = "") {
   const bytes = readFileSync(file);
-  const out = join(encodedDir, file.split("/").pop());
+  const out = join(encodedDir, `${prefix && `${prefix}-`}${file.split("/").pop()}`);
   const options = [`--unicodes=${ranges}`, "--layout-features=", "--drop-tables+=GSUB,GPOS,GDEF",
     "--no-hinting"];
   const key = createHash("sha256").update(bytes).update(options.join(" ")).digest("hex");
@@ -258,18 +267,27 @@ function drawnBy(python, files) {
 const python = fontTools();
 const fontFiles = [];
 let fallbackLater = false;
-let mainFont = null, mainDrawn = null;
+let mainFirst = null, firstDrawn = null;
 for (const [name, file, fallback] of fonts) {
   if (!existsSync(file)) fail(`no font ${file}: apt-get install fonts-comfortaa fonts-dejavu-core`);
   const ranges = `${fontRanges[fallback ? "fallback" : "main"]}${textLetters && `,${textLetters}`}`;
   const bytes = python ? subsetFont(file, python, ranges) : readFileSync(file);
   fontFiles.push(file);
-  if (!fallback) mainFont = python ? join(encodedDir, file.split("/").pop()) : file;
-  // The fallback comes with the later pictures when the first screens' texts need none of its
-  // letters (the main font draws them all): until then a letter only it has (one a player
-  // types, say) is drawn with the main font, and the text again once it is in.
-  const mainDraws = (cp) => (mainDrawn ??= drawnBy(python, [mainFont])).has(cp);
-  if (fallback && python && mainFont && [...earlyLetters].every(mainDraws)) {
+  if (!fallback) {
+    // Without fontTools both files are the whole font.
+    const first = python ?
+      subsetFont(file, python, `${fontRanges.first}${textLetters && `,${textLetters}`}`, "first") :
+      bytes;
+    mainFirst = python ? join(encodedDir, `first-${file.split("/").pop()}`) : file;
+    put(join("fonts", name), first);
+    laterPictures.set(`/fonts/${mainAll}`, bytes);
+    continue;
+  }
+  // The fallback comes with the later pictures too when the first screens' texts need none of
+  // its letters (the main font's first file draws them all): until then a letter only it has
+  // (one a player types, say) is drawn with the main font, and the text again once it is in.
+  const mainDraws = (cp) => (firstDrawn ??= drawnBy(python, [mainFirst])).has(cp);
+  if (python && mainFirst && [...earlyLetters].every(mainDraws)) {
     laterPictures.set(`/fonts/${name}`, bytes);
     fallbackLater = true;
   } else {

@@ -40,7 +40,10 @@ AssetPaths packedPaths() {
   p.content = "/content";
   p.twemoji = "/twemoji";
   p.sounds = "/sounds";
-  p.fonts = {"/fonts/Comfortaa-Bold.ttf", "/fonts/DejaVuSans-Bold.ttf"};
+  // The main font's letters of the game's texts come with the program's data, its others and the
+  // fallback with the later pictures (web/stage-assets.mjs).
+  p.fonts = {"/fonts/Comfortaa-Bold.ttf", "/fonts/Comfortaa-Bold-all.ttf",
+             "/fonts/DejaVuSans-Bold.ttf"};
   // The pictures the first screens do not draw come after the first frame (the page's later.js),
   // unless the page read them before the start (a repeat visit).
   p.picturesLater = EM_ASM_INT({

@@ -159,12 +159,15 @@ describe("what the first frame does not need comes after it", () => {
     await context.close();
   });
 
-  // The fallback font comes with the pictures: a letter only it has, typed before it is in, is
-  // drawn with the main font (as nothing), and once it is in the field looks as it does on a
-  // visit that had the font from the start.
-  test("a typed letter only the fallback font has is drawn with it once the font is in", async (t) => {
+  // The fallback font and the main font's letters beyond the game's texts come with the
+  // pictures: such a letter, typed before they are in, is drawn with the main font's first file
+  // (as nothing), and once they are in the field looks as it does on a visit that had them from
+  // the start.
+  for (const [typed, font, name] of [
+    ["\u0191", "the fallback font", "late-font"],  // Latin capital F with hook: not in Comfortaa
+    ["\u0151", "the main font's later file", "late-main-font"],  // ő: in no text of the game
+  ]) test(`a typed letter only ${font} has is drawn with it once it is in`, async (t) => {
     const store = { version: 1, ints: { firstEntry: 1, Level: 12, Exit: 12 } };
-    const typed = "\u0191";  // Latin capital F with hook: not in Comfortaa
     const typeIn = async (page) => {
       const [field] = await page.evaluate(() =>
         Module.vexlornPage.test.withComponent("InputField"));
@@ -184,18 +187,18 @@ describe("what the first frame does not need comes after it", () => {
       await repeat.context.close();
       return t.skip("level 12 has no text field");
     }
-    const fromStart = await shoot(repeat.page, "late-font-from-start", clip);
+    const fromStart = await shoot(repeat.page, `${name}-from-start`, clip);
     await repeat.context.close();
 
     const { context, page: late, release } = await picturesHeldBack(store);
     const lateClip = await typeIn(late);
-    const without = await shoot(late, "late-font-before", lateClip);
+    const without = await shoot(late, `${name}-before`, lateClip);
     release();
     await until(late, () => Module.vexlornPage.test.pictures().pack === "in");
-    const arrived = await shoot(late, "late-font-arrived", lateClip);
+    const arrived = await shoot(late, `${name}-arrived`, lateClip);
 
     const missing = await difference(late, without, fromStart);
-    assert.ok(missing > 0.001, `the letter drew the same without the fallback font (${missing})`);
+    assert.ok(missing > 0.001, `the letter drew the same without ${font} (${missing})`);
     const left = await difference(late, arrived, fromStart);
     assert.ok(left < 0.002, `with the font in, the field looks different (${left} of the pixels)`);
     await context.close();
