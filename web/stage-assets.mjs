@@ -66,8 +66,13 @@ const wanted = new Map(); // staged path -> Buffer
 // The packs fetched after the first frame: path in the program's folders -> Buffer.
 const laterPictures = new Map();
 const laterSounds = new Map();
-// The content files of the first screens (beside the scripts outside levels/).
+// The content files of the first screens (beside the scripts outside levels/). Of the main scene
+// file, which holds every screen and panel, only the objects active at the start count (an object
+// is active unless it or one above it says "active": false); the others' pictures come with the
+// later ones, and a panel opened before they are in draws them once they are (its texts' letters
+// are all in the first font file all the same).
 const firstScreens = ["scene/main.json", "levels/0.json"];
+const byActiveObjects = "scene/main.json";
 
 function put(path, bytes) {
   wanted.set(path, bytes);
@@ -102,6 +107,14 @@ function collectStrings(value, into) {
   } else if (Array.isArray(value)) value.forEach((v) => collectStrings(v, into));
   else if (value && typeof value === "object") Object.values(value).forEach((v) => collectStrings(v, into));
 }
+// The strings of the objects active at the start, and of theirs.
+function collectActive(objects, into) {
+  for (const o of Array.isArray(objects) ? objects : []) {
+    if (!o || typeof o !== "object" || o.active === false) continue;
+    collectStrings(o.components, into);
+    collectActive(o.children, into);
+  }
+}
 for (const file of walk(content)) {
   const rel = relative(content, file);
   if (rel.startsWith("art/")) continue;
@@ -112,7 +125,12 @@ for (const file of walk(content)) {
     const text = bytes.toString("utf8");
     try {
       const doc = JSON.parse(text);
-      if (rel !== "pictures.json") collectStrings(doc, firstScreens.includes(rel) ? early : null);
+      if (rel === byActiveObjects) {
+        collectStrings(doc, new Set());
+        collectActive(doc.objects, early);
+      } else if (rel !== "pictures.json") {
+        collectStrings(doc, firstScreens.includes(rel) ? early : null);
+      }
     } catch (err) {
       fail(`${rel} is not JSON: ${err.message}`);
     }

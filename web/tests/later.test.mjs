@@ -10,7 +10,8 @@ import { join } from "node:path";
 import { describe, test } from "node:test";
 
 import {
-  difference, Fingers, frames, openGame, openWithStore, phone, point, servedGame, shots, until,
+  difference, Fingers, frames, openGame, openWithStore, passFirstStart, phone, point, servedGame,
+  shots, sleep, until,
 } from "./browser.mjs";
 
 const game = servedGame();
@@ -100,6 +101,38 @@ describe("what the first frame does not need comes after it", () => {
       assert.ok(times.frame < times.pictures && times.pictures <= times.sounds, text);
       await context.close();
     });
+
+  // The first visit's first screens (the first-start questions over level 0, then level 0) draw
+  // every picture from the program's data: with the later pictures held back they look as they
+  // do once those are in. (The bottom strip, where the banner stand-in comes and goes, is left out.)
+  test("a first visit's first screens lack no picture before the later ones are in", async () => {
+    const seen = {};
+    for (const held of [true, false]) {
+      const context = await phone(game.browser, { serviceWorkers: "block" });
+      const page = await context.newPage();
+      const release = held ? await holdBack(page, "pictures") : () => {};
+      await openGame(page, game.url);
+      if (!held) await until(page, () => Module.vexlornPage.test.pictures().pack === "in");
+      const { width, height } = page.viewportSize();
+      const clip = { x: 0, y: 0, width, height: height - 60 };
+      const name = held ? "held" : "in";
+      const question = await shoot(page, `first-question-${name}`, clip);
+      await passFirstStart(page, await Fingers.of(page));
+      await sleep(1500);
+      const level = await shoot(page, `first-level-${name}`, clip);
+      if (held) assert.notEqual((await pictures(page)).pack, "in");
+      seen[name] = { question, level };
+      if (!held) {
+        for (const screen of ["question", "level"]) {
+          const left = await difference(page, seen.held[screen], seen.in[screen]);
+          assert.ok(left < 0.002, `the ${screen} screen lacks something without the later ` +
+            `pictures (${left} of the pixels differ)`);
+        }
+      }
+      release();
+      await context.close();
+    }
+  });
 
   // A pack that cannot be had (or a damaged one) leaves the game playing: silent, or with the
   // missing pictures' stand-ins, each said in the console.
