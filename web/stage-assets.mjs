@@ -11,8 +11,9 @@
 //
 //   node web/stage-assets.mjs ROOT STAGE SOUNDS PACKS
 //
-// The first screens are the first-start questions over level 0, the level map and level 0: the
-// pictures that the main scene file, level 0's file or a script outside levels/ names. A pack is
+// The first screens are the first-start questions over level 0 and level 0: the pictures that
+// level 0's file, a script outside levels/ or an object of the main scene file active at the start
+// names. A pack is
 // one file: a 4-byte little-endian length, that many bytes of JSON listing the files
 // ([["/sounds/tap.wav", size], ...]), then the files' bytes one after another in that order.
 //
