@@ -147,9 +147,10 @@ for (const dir of [...scriptDirs, "engine", "platform"]) {
   const script = scriptDirs.includes(dir);
   for (const file of walk(join(root, dir))) {
     if (!/\.(cpp|h)$/.test(file)) continue;
-    const test = file.endsWith("_test.cpp");
+    // A test's strings are no text of the game and name no picture it draws.
+    if (file.endsWith("_test.cpp")) continue;
     for (const m of readFileSync(file, "utf8").matchAll(/"([^"\\]*)"/g)) {
-      if (!test) addLetters(m[1]);
+      addLetters(m[1]);
       if (!script) continue;
       named.add(m[1]);
       if (dir !== "levels") early.add(m[1]);
