@@ -38,13 +38,8 @@ var vexlornPixels = (function () {
     return out;
   }
 
-  var read = typeof caches === "undefined" ? Promise.resolve() : caches.open(cacheName)
-    .then(function (cache) {
-      return cache.match(url);
-    })
-    .then(function (response) {
-      return response ? response.arrayBuffer() : null;
-    })
+  // Read off the page's thread where it can be (pre.js): the entry is some megabytes.
+  var read = typeof caches === "undefined" ? Promise.resolve() : vexlornReadCached(cacheName, url)
     .then(function (buffer) {
       if (!buffer || stats.read === "late") return;
       var entries = parse(buffer);
