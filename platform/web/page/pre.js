@@ -26,8 +26,8 @@ vexlornMark("script");
 // no workers, or the worker fails, the page reads it itself. `cacheName` null looks in every
 // cache of the site.
 function vexlornReaderScript(asked, slower) {
-  // One file after another, in the order asked: the worker's thread is the one resource they
-  // share. Chromium's CPU emulation slows the page's thread but not its workers: under it the
+  // One file after another, the small ones first (the worker's thread is the one resource they
+  // share, and a small file asked for after the kept pixels would wait for their megabytes). Chromium's CPU emulation slows the page's thread but not its workers: under it the
   // figures ask the worker to read each body as slowly as that much slower a core would.
   function read(i) {
     if (i === asked.length) return close();
@@ -70,7 +70,17 @@ function vexlornReadOnThePage(cacheName, url) {
 }
 // One worker for everything asked so far (run once this script has been through).
 function vexlornStartReader() {
-  var asked = vexlornReads.asked, answers = vexlornReads.answers;
+  var order = vexlornReads.asked.map(function (file, i) {
+    return i;
+  }).sort(function (a, b) {
+    return vexlornReads.asked[a].large - vexlornReads.asked[b].large || a - b;
+  });
+  var asked = order.map(function (i) {
+    return { cache: vexlornReads.asked[i].cache, url: vexlornReads.asked[i].url };
+  });
+  var answers = order.map(function (i) {
+    return vexlornReads.answers[i];
+  });
   vexlornReads.asked = [];
   vexlornReads.answers = [];
   var readHere = function (why) {
@@ -108,10 +118,11 @@ function vexlornStartReader() {
     readHere(String(err));
   }
 }
-function vexlornReadCached(cacheName, url) {
+// `large`: read after the others.
+function vexlornReadCached(cacheName, url, large) {
   var reads = vexlornReads;
   if (!reads.asked.length) Promise.resolve().then(vexlornStartReader);
-  reads.asked.push({ cache: cacheName, url: url });
+  reads.asked.push({ cache: cacheName, url: url, large: large ? 1 : 0 });
   return new Promise(function (resolve) {
     reads.answers.push(resolve);
   }).then(function (got) {
