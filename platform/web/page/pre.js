@@ -27,8 +27,9 @@ vexlornMark("script");
 // cache of the site.
 function vexlornReaderScript(asked, slower) {
   // One file after another, the small ones first (the worker's thread is the one resource they
-  // share, and a small file asked for after the kept pixels would wait for their megabytes). Chromium's CPU emulation slows the page's thread but not its workers: under it the
-  // figures ask the worker to read each body as slowly as that much slower a core would.
+  // share, and a small file asked for after the kept pixels would wait for their megabytes).
+  // Chromium's CPU emulation slows the page's thread but not its workers: under it the figures
+  // ask the worker to read each body as slowly as that much slower a core would.
   function read(i) {
     if (i === asked.length) return close();
     var file = asked[i];
@@ -127,7 +128,9 @@ function vexlornReadCached(cacheName, url, large) {
     reads.answers.push(resolve);
   }).then(function (got) {
     if (got.error === undefined) return got.buffer;
-    if (got.error !== null) console.warn("vexlorn: " + url + " is read on the page (" + got.error + ")");
+    if (got.error !== null) {
+      console.warn("vexlorn: " + url + " is read on the page (" + got.error + ")");
+    }
     return vexlornReadOnThePage(cacheName, url);
   });
 }
