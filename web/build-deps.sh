@@ -220,31 +220,6 @@ library() {
   say "$name $version: built in ${seconds}s"
 }
 
-# SDL's GLES2 renderer looks each WebGL function up by name (emscripten's eglGetProcAddress),
-# which links every WebGL function, their names and their JavaScript into the part of the program
-# the first frame waits for (about 4 KB of brotli). The web build's renderer calls the ones it uses
-# directly, as on Android and iOS, and SDL's own lookups by name (glGetString, glGetIntegerv and
-# the like, for its extension and attribute queries) find those it asks for; any other name finds
-# nothing, as an EGL extension's did before.
-SDL2_GL_LOOKUP='/* The GL functions SDL asks for by name (its renderer calls its own directly). */
-static void *EGLAPIENTRY Emscripten_GLES_LookUp(const char *name)
-{
-    static const struct { const char *name; void *func; } known[] = {
-        { "glGetError", (void *) glGetError },
-        { "glGetString", (void *) glGetString },
-        { "glGetIntegerv", (void *) glGetIntegerv },
-        { "glBindFramebuffer", (void *) glBindFramebuffer },
-        { "glGetFramebufferAttachmentParameteriv", (void *) glGetFramebufferAttachmentParameteriv },
-    };
-    size_t i;
-    for (i = 0; i < SDL_arraysize(known); i++) {
-        if (SDL_strcmp(name, known[i].name) == 0) {
-            return known[i].func;
-        }
-    }
-    return NULL;
-}'
-
 # SDL 2.26 carries its resampler's two filter tables as constants (20 KB, about 18 KB of brotli,
 # in the part of the program the first frame waits for); the web build computes them at the
 # first resampling instead, as SDL did before 2.26, with the code of SDL's own generator
@@ -257,22 +232,7 @@ patch_SDL2() {
   local call='const int paddinglen = ResamplerPadding(inrate, outrate);'
   grep -qF "$call" "$src/$cvt" && grep -q '^static const float ResamplerFilter\[' "$src/$filter" ||
     die "SDL's resampler is not as this script expects ($src/$cvt, $filter)"
-  local gles2="src/render/opengles2/SDL_render_gles2.c"
-  local gles="src/video/emscripten/SDL_emscriptenopengles.c"
-  local direct='#elif SDL_VIDEO_DRIVER_PANDORA' load='#define LOAD_FUNC(NAME) _this->egl_data->NAME = NAME;'
-  local lookup='_this->egl_data->eglGetProcAddress = (void *(EGLAPIENTRY *)(const char *)) eglGetProcAddress;'
-  grep -qxF "$direct" "$src/$gles2" && grep -qxF "$load" "$src/$gles" &&
-    grep -qF "$lookup" "$src/$gles" ||
-    die "SDL's GL function lookup is not as this script expects ($src/$gles2, $gles)"
   rm -rf "$dir" && mkdir -p "$(dirname "$dir")" && cp -al "$src" "$dir"
-  # (perl with quoted patterns; like sed -i it writes new files, so the hard links stay as they were)
-  DIRECT="$direct" perl -0pi -e '
-    s/^\Q$ENV{DIRECT}\E$/#elif defined(__EMSCRIPTEN__)\n#define __SDL_NOGETPROCADDR__\n$&/m or die' \
-    "$dir/$gles2" || die "cannot patch $gles2"
-  LOAD="$load" LOOKUP="$lookup" CODE="$SDL2_GL_LOOKUP" perl -0pi -e '
-    s/^\Q$ENV{LOAD}\E$/$&\n\n$ENV{CODE}/m or die;
-    s/\Q$ENV{LOOKUP}\E/_this->egl_data->eglGetProcAddress = Emscripten_GLES_LookUp;/ or die' \
-    "$dir/$gles" || die "cannot patch $gles"
   sed -i "s|$call|const int paddinglen = (PrepareResampleFilter(), ResamplerPadding(inrate, outrate));|" \
     "$dir/$cvt"
   rm -f "$dir/$filter"
