@@ -542,8 +542,14 @@ void Engine::takeApartOne() {
   if (n >= 3) prefetchObject(remains_[n - 3].get());
   if (n >= 2) prefetchLists(remains_[n - 2].get());
   if (n >= 1) prefetchComponents(remains_[n - 1].get());
-  // An object someone else still holds goes whole when they let go, as it would have.
-  if (o.use_count() != 1) return;
+  // An object someone else still holds goes whole when they let go, as it would have: out of the
+  // scene (the last trees of the old scene leave it here, see destroyPending) and without a
+  // parent (one here has been taken apart).
+  if (o.use_count() != 1) {
+    o->parent_ = nullptr;
+    leaveScene(*o);
+    return;
+  }
   o->components_.clear();
   // Its children next, in scene order; it goes itself when this reference does.
   for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
@@ -552,9 +558,17 @@ void Engine::takeApartOne() {
 }
 
 void Engine::destroyPending(bool keepRemains) {
+  // Trees kept for the copy to take apart leave the scene as late as anything could tell: before
+  // the next hook runs, and the last ones (no hook runs after them) object by object as the copy
+  // takes them apart. A large scene's end saves a pass over the whole old scene that way.
+  size_t unleft = remains_.size();
+  auto leaveKept = [&] {
+    for (; unleft < remains_.size(); ++unleft) leaveScene(*remains_[unleft]);
+  };
   // An onDestroy may remove more (another object, a sibling component): those go in the same
   // frame, and every component ends once, whatever the order of the requests.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    leaveKept();
     auto comps = std::move(pendingComponentDestroy_);
     pendingComponentDestroy_.clear();
     for (auto& w : comps) {
@@ -568,6 +582,7 @@ void Engine::destroyPending(bool keepRemains) {
     pendingDestroy_.clear();
     ++destroyGeneration_;
     for (auto& o : objs) {
+      leaveKept();
       if (!o->inScene()) continue;  // went with an ancestor removed earlier in this pass
       // By index: an onDestroy may add to the list; nothing is freed before the pass ends. Only
       // components that woke get an end, so the parts that never were live are passed over.
@@ -579,8 +594,10 @@ void Engine::destroyPending(bool keepRemains) {
       } else {
         roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
       }
-      leaveScene(*o);
-      if (keepRemains) remains_.push_back(std::move(o));
+      if (keepRemains)
+        remains_.push_back(std::move(o));
+      else
+        leaveScene(*o);
     }
   }
 }
