@@ -488,7 +488,6 @@ void Engine::markPending(GameObject* o) {
   // of it from there is a no-op). It stays in its parent's list until the end of the frame.
   size_t base = stopping_.size();
   gatherStopping(*o, true, wasLive);
-  std::reverse(stopping_.begin() + static_cast<long>(base), stopping_.end());
   pendingDestroy_.push_back(o->shared_from_this());
   if (wasLive) disableGathered(base);
 }
@@ -677,33 +676,20 @@ void Engine::gatherStopping(GameObject& g, bool mark, bool live) {
   // Every routine of the live part stops and its enabled components are gathered, in scene
   // order. Below an object that was inactive nothing was live: its components were switched
   // off and their routines ended when it went inactive, and none can start while it is.
-  if (mark) {
-    // A removal walks the tree from its end (the last child first, an object after its
-    // children) and markPending turns what it gathered round into scene order. The walk so
-    // leaves the tree's first objects in the cache, where a scene load's copy starts taking the
-    // old scene apart; walked from the start, a large scene's first objects would be the first
-    // to have left the cache by then.
-    g.pendingRemoval_ = true;
-    for (size_t i = g.children_.size(); i-- > 0;) {
-      GameObject* child = g.children_[i].get();
-      if (i >= 2) prefetchObject(g.children_[i - 2].get());
-      if (i >= 1) prefetchLists(g.children_[i - 1].get());
-      gatherStopping(*child, true, live && child->active_);
+  if (mark) g.pendingRemoval_ = true;
+  if (live)
+    for (auto& c : g.components_) {
+      stopRoutines(c.get());
+      if (c->enabledCalled_) stopping_.push_back(c.get());
     }
-    if (live)
-      for (size_t i = g.components_.size(); i-- > 0;) {
-        Component* c = g.components_[i].get();
-        stopRoutines(c);
-        if (c->enabledCalled_) stopping_.push_back(c);
-      }
-    return;
+  const size_t n = g.children_.size();
+  for (size_t i = 0; i < n; ++i) {
+    GameObject* child = g.children_[i].get();
+    if (mark && i + 2 < n) prefetchObject(g.children_[i + 2].get());
+    if (mark && i + 1 < n) prefetchLists(g.children_[i + 1].get());
+    bool childLive = live && child->active_;
+    if (mark || childLive) gatherStopping(*child, mark, childLive);
   }
-  for (auto& c : g.components_) {
-    stopRoutines(c.get());
-    if (c->enabledCalled_) stopping_.push_back(c.get());
-  }
-  for (auto& child : g.children_)
-    if (child->active_) gatherStopping(*child, false, true);
 }
 
 void Engine::disableGathered(size_t base) {

@@ -200,7 +200,6 @@ class Engine {
   void wakeOne(Component& c);
   // Marks a subtree for removal (mark) and gathers the enabled components of its live part
   // into stopping_, ending their routines; disableGathered switches them off in that order.
-  // A removal gathers them in reverse scene order (the caller turns them round).
   void gatherStopping(GameObject& o, bool mark, bool live);
   void disableGathered(size_t base);
   void endComponent(Component& c);
