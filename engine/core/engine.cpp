@@ -594,10 +594,13 @@ void Engine::destroyPending(bool keepRemains) {
       } else {
         roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
       }
-      if (keepRemains)
+      if (keepRemains) {
+        // A hook that started another scene at once has had the kept trees taken apart.
+        unleft = std::min(unleft, remains_.size());
         remains_.push_back(std::move(o));
-      else
+      } else {
         leaveScene(*o);
+      }
     }
   }
 }

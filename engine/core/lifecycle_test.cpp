@@ -232,6 +232,29 @@ TEST_F(Lifecycle, RebuildTakesEachOldTreeOutOfTheSceneBeforeTheNextHookAndFreesH
   }
 }
 
+// The same when an ending hook starts another scene at once (outside a frame): its own tree
+// still leaves the scene before the next tree's hook.
+TEST_F(Lifecycle, RebuildStartedFromAnEndingHookStillTakesTheLaterTreesOutFirst) {
+  engine.addScene(sceneFrom("S", R"({"objects": [
+    {"name": "A", "components": [{"type": "TestProbe"}]},
+    {"name": "B", "components": [{"type": "TestProbe"}]},
+    {"name": "C", "components": [{"type": "TestProbe"}]},
+    {"name": "D", "components": [{"type": "TestProbe"}]}]})"));
+  engine.addScene(sceneFrom("T", R"({"objects": [{"name": "T"}]})"));
+  ASSERT_TRUE(engine.loadSceneNow("S"));
+  std::shared_ptr<GameObject> b = obj("B").shared_from_this();
+  bool bSeenInScene = true;
+  reactions()["B"] = [&](TestProbe& p, std::string_view hook) {
+    if (hook == "onDestroy") p.engine().loadSceneNow("T");
+  };
+  reactions()["D"] = [&](TestProbe&, std::string_view hook) {
+    if (hook == "onDestroy") bSeenInScene = b->inScene();
+  };
+  ASSERT_TRUE(engine.loadSceneNow("S"));
+  reactions().clear();
+  EXPECT_FALSE(bSeenInScene);
+}
+
 // A start that spawns: the spawned object wakes at once and starts in the same frame, before
 // any update.
 TEST_F(Lifecycle, ComponentsSpawnedDuringStartStartBeforeTheFirstUpdate) {
