@@ -104,7 +104,8 @@ describe("what the first frame does not need comes after it", () => {
 
   // The first visit's first screens (the first-start questions over level 0, then level 0) draw
   // every picture from the program's data: with the later pictures held back they look as they
-  // do once those are in. (The bottom strip, where the banner stand-in comes and goes, is left out.)
+  // do once those are in. (The bottom strip, where the banner stand-in comes and goes, is left
+  // out.)
   test("a first visit's first screens lack no picture before the later ones are in", async () => {
     const seen = {};
     for (const held of [true, false]) {
