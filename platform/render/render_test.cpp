@@ -771,6 +771,55 @@ TEST(NineParts, ACutPictureDrawsAsTheWholeOne) {
   }
 }
 
+// A cut picture is kept as it is cut, under a key that says so, and drawn from the store next
+// time; kept pixels of the whole picture's size under that key are not taken for it.
+TEST(PixelStore, ACutPictureIsKeptCutAndDrawnFromTheStore) {
+  NinePartArt art;
+  PictureCatalog catalog(art.paths);
+  Target target(300, 120);
+  ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+  auto drawn = [&](MemoryPixels& store, PictureTexture& got) {
+    PictureCache cache(target.renderer, catalog);
+    cache.setPixelStore(&store);
+    got = cache.getNineParts("panel", 200, "Test");
+    std::vector<Uint32> pixels;
+    if (!got.texture) return pixels;
+    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(target.renderer);
+    drawNineParts(target.renderer, got, 0, 0, 300, 120);
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 300; ++x) pixels.push_back(target.at(x, y));
+    return pixels;
+  };
+  MemoryPixels store;
+  PictureTexture first, again;
+  const std::vector<Uint32> fresh = drawn(store, first);
+  ASSERT_GT(first.cutW, 0);
+  ASSERT_EQ(store.kept.size(), 1u);
+  std::ifstream in(catalog.find("panel").file, std::ios::binary);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const int step = PictureCache::sizeStep(200);
+  const std::string key = PictureCache::pixelKey(svg, step, first.cutW, first.cutH);
+  EXPECT_NE(key, PictureCache::pixelKey(svg, step));
+  ASSERT_EQ(store.kept.count(key), 1u);
+  EXPECT_EQ(store.kept[key].w, first.w - first.cutW);
+  EXPECT_EQ(store.kept[key].h, first.h - first.cutH);
+
+  EXPECT_EQ(drawn(store, again), fresh);
+  EXPECT_EQ(store.found, 1);
+  EXPECT_EQ(again.cutW, first.cutW);
+  EXPECT_EQ(again.cutH, first.cutH);
+
+  // The whole picture's size under the cut key: rasterised (and kept) anew.
+  MemoryPixels::Entry& e = store.kept[key];
+  e.w = e.h = step;
+  e.rgba.assign(static_cast<size_t>(step) * static_cast<size_t>(step) * 4, 200);
+  store.found = 0;
+  EXPECT_EQ(drawn(store, again), fresh);
+  EXPECT_EQ(store.found, 0);
+  EXPECT_EQ(store.kept[key].w, first.w - first.cutW);
+}
+
 // A border of half the picture leaves its corners no middle between them: the middle is filled
 // all the same, from the picture's centre line.
 TEST(InterfaceDrawing, APillIsFilledBetweenItsRoundEnds) {
