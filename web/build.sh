@@ -49,10 +49,17 @@ fi
 
 # The sounds: the synthesizer runs on this machine, not in the browser.
 TOOLS="$ROOT/build/web-tools"
-if [ ! -f "$TOOLS/build.ninja" ]; then
+# The icons' target exists only when the art packages were there at configure time (npm ci): a
+# folder configured before them is configured again once they are.
+if [ ! -f "$TOOLS/build.ninja" ] ||
+  { [ -f node_modules/@twemoji/svg/2753.svg ] && ! grep -q '^build vx_icons:' "$TOOLS/build.ninja"; }; then
   cmake -S tools -B "$TOOLS" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_TESTS=OFF >/dev/null
 fi
-cmake --build "$TOOLS" -j "$JOBS" --target vx_sounds vx_icons | grep -v '^ninja: no work to do' || true
+TOOL_TARGETS="vx_sounds"
+if grep -q '^build vx_icons:' "$TOOLS/build.ninja"; then TOOL_TARGETS="vx_sounds vx_icons"
+else say "warning: no home-screen icons (the art packages are missing: npm ci)"; fi
+# shellcheck disable=SC2086 # two target names
+cmake --build "$TOOLS" -j "$JOBS" --target $TOOL_TARGETS | grep -v '^ninja: no work to do' || true
 
 # web/package.json's tools: terser minifies vexlorn.js after the link (web/finish-script.mjs);
 # Chromium through playwright-core runs the page for the split below, and --sizes measures it.
