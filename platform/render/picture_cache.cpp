@@ -70,16 +70,23 @@ bool plainSvg(const std::string& svg, PlainSvg& out) {
     std::string value = svg.substr(eq + 2, end - eq - 2);
     at = end + 1;
     if (name == "viewBox") {
-      // "0 0 W H", whole numbers, spaces or commas between.
-      for (char& c : value)
-        if (c == ',') c = ' ';
-      int x = -1, y = -1, w = 0, h = 0, used = 0;
-      if (std::sscanf(value.c_str(), " %d %d %d %d %n", &x, &y, &w, &h, &used) != 4 ||
-          used != static_cast<int>(value.size()) ||
-          value.find_first_not_of(" 0123456789") != std::string::npos || x != 0 || y != 0 ||
-          w <= 0 || h <= 0 || w > 100000 || h > 100000)
+      // "0 0 W H": four whole numbers, spaces or commas between.
+      int numbers[4] = {}, n = 0;
+      for (size_t i = 0; i <= value.size();) {
+        if (i < value.size() && (value[i] == ' ' || value[i] == ',')) {
+          ++i;
+          continue;
+        }
+        if (i == value.size()) break;
+        if (n == 4 || !std::isdigit(static_cast<unsigned char>(value[i]))) return false;
+        long v = 0;
+        for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])); ++i)
+          if ((v = v * 10 + (value[i] - '0')) > 100000) return false;
+        numbers[n++] = static_cast<int>(v);
+      }
+      if (n != 4 || numbers[0] != 0 || numbers[1] != 0 || numbers[2] <= 0 || numbers[3] <= 0)
         return false;
-      out.w = w, out.h = h;
+      out.w = numbers[2], out.h = numbers[3];
       viewBox = true;
     } else if (name != "xmlns" && name.rfind("xmlns:", 0) != 0 && name != "version") {
       return false;  // a size, an aspect rule, a style of the root...: drawn whole

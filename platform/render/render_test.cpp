@@ -73,7 +73,11 @@ struct Art {
               std::string(svg) + R"(<rect width="100" height="100" fill="#00ff00"/></svg>)");
     writeFile(dir / "twemoji/1f43b-200d-2744-fe0f.svg",
               std::string(svg) + R"(<rect width="100" height="100" fill="#ffffff"/></svg>)");
+    writeFile(dir / "content/art/offset.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="10 0 100 100">)"
+              R"(<rect x="10" width="100" height="100" rx="12" fill="#00ff00"/></svg>)");
     writeFile(dir / "content/pictures.json", R"({
+      "offset": {"file": "art/offset.svg", "border": 0.2, "even": "xy"},
       "white": "art/white.svg", "halves": "art/halves.svg",
       "round": {"file": "art/round.svg", "border": 0.25}, "roundStretched": "art/round.svg",
       "pill": {"file": "art/round.svg", "border": 0.5},
@@ -576,8 +580,8 @@ TEST(PixelStore, AnEntryThatDoesNotFitItsKeyIsRasterisedAgain) {
 
 // Nine-part pictures whose middle is even are rasterised without most of it. The pictures:
 // shadows and inner shapes off centre (a part placed a pixel wrong shows), a middle that changes
-// from top to bottom (even along x only), a wide one, a pill (no middle to cut) and one whose
-// root gives its own size (not cut: drawn whole).
+// from top to bottom (even along x only), a wide one, a pill (no middle to cut), one whose
+// root gives its own size and one whose view does not start at 0 (not cut: drawn whole).
 struct NinePartArt {
   fs::path dir;
   AssetPaths paths;
@@ -606,7 +610,11 @@ struct NinePartArt {
               R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" )"
               R"(viewBox="0 0 100 100"><rect width="100" height="100" rx="12" fill="#ff00ff"/>)"
               R"(</svg>)");
+    writeFile(dir / "content/art/offset.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="10 0 100 100">)"
+              R"(<rect x="10" width="100" height="100" rx="12" fill="#00ff00"/></svg>)");
     writeFile(dir / "content/pictures.json", R"({
+      "offset": {"file": "art/offset.svg", "border": 0.2, "even": "xy"},
       "panel": {"file": "art/panel.svg", "border": 0.2, "even": "xy"},
       "banded": {"file": "art/banded.svg", "border": 0.3, "even": "x"},
       "wide": {"file": "art/wide.svg", "border": 0.2, "even": "xy"},
