@@ -103,12 +103,18 @@ bool plainSvg(const std::string& svg, PlainSvg& out) {
 bool rasterisePart(const PlainSvg& svg, float scale, int x0, int y0, int w, int h, SDL_Surface* to,
                    int tx, int ty) {
   // A root of w x h units drawn at w x h pixels (a scale of exactly 1) around the content
-  // scaled as the whole is: the digits give back the very float.
+  // scaled as the whole is. The scale in twelve decimals reads back as the very float (checked;
+  // whole numbers printed: no float formatting pulled into the first frame's code).
+  const long long micro = std::llround(static_cast<double>(scale) * 1e12);
+  if (micro <= 0 || static_cast<float>(static_cast<double>(micro) / 1e12) != scale) return false;
+  char number[48];
+  std::snprintf(number, sizeof number, "%lld.%012lld", micro / 1000000000000LL,
+                micro % 1000000000000LL);
   char head[256];
   std::snprintf(head, sizeof head,
                 R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %d %d">)svg"
-                R"svg(<g transform="matrix(%.17g 0 0 %.17g %d %d)">)svg",
-                w, h, static_cast<double>(scale), static_cast<double>(scale), -x0, -y0);
+                R"svg(<g transform="matrix(%s 0 0 %s %d %d)">)svg",
+                w, h, number, number, -x0, -y0);
   const std::string text = head + svg.inner + "</g></svg>";
   SDL_Surface* part = rasterise(text, w, h);
   if (!part) return false;
