@@ -805,16 +805,17 @@ namespace {
 
 // A file's text; a folder or a file that cannot be read is an issue.
 bool readText(const std::string& path, std::string& text, ContentIssues& issues) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    issues.add(true, path, "", "", "is a folder, not a file");
-    return false;
+  switch (readFile(path, text)) {
+    case FileRead::Ok:
+      return true;
+    case FileRead::Folder:
+      issues.add(true, path, "", "", "is a folder, not a file");
+      return false;
+    case FileRead::Failed:
+      break;
   }
-  if (!readWholeFile(path, text)) {
-    issues.add(true, path, "", "", "cannot be read");
-    return false;
-  }
-  return true;
+  issues.add(true, path, "", "", "cannot be read");
+  return false;
 }
 
 bool parseText(const std::string& path, const std::string& text, json& out, ContentIssues& issues) {

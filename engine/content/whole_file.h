@@ -7,8 +7,14 @@
 
 namespace vx {
 
-// The file's bytes, exactly; false (and `out` empty) when it cannot be opened or read, or is a
-// folder.
-bool readWholeFile(const std::string& path, std::string& out);
+enum class FileRead { Ok, Folder, Failed };
+
+// The file's bytes, exactly. Folder or Failed (and `out` empty) when the path names a folder, or
+// a file that cannot be opened or read.
+FileRead readFile(const std::string& path, std::string& out);
+// The same as a yes or no.
+inline bool readWholeFile(const std::string& path, std::string& out) {
+  return readFile(path, out) == FileRead::Ok;
+}
 
 }  // namespace vx

@@ -1,5 +1,5 @@
 // Whole files read in large pieces: every byte arrives, at any size around the piece size, and a
-// file that cannot be read says so.
+// file that cannot be read says so, a folder as a folder.
 #include "engine/content/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +29,13 @@ TEST(WholeFile, EveryByteArrivesAtAnySize) {
     ASSERT_TRUE(readWholeFile(file.string(), got));
     EXPECT_TRUE(got == bytes) << "read " << got.size() << " bytes";
   }
-  for (const fs::path& unreadable : {dir / "missing.bin", dir}) {
+  const std::pair<fs::path, FileRead> unreadable[] = {{dir / "missing.bin", FileRead::Failed},
+                                                      {dir, FileRead::Folder}};
+  for (const auto& [path, why] : unreadable) {
     std::string got = "left over";
-    EXPECT_FALSE(readWholeFile(unreadable.string(), got)) << unreadable;
+    EXPECT_EQ(readFile(path.string(), got), why) << path;
     EXPECT_TRUE(got.empty());
+    EXPECT_FALSE(readWholeFile(path.string(), got)) << path;
   }
   fs::remove_all(dir);
 }

@@ -112,7 +112,6 @@ class Component : public std::enable_shared_from_this<Component> {
   bool queuedStart_ = false;
   unsigned routineEpoch_ = 0;  // a stop of all routines moves it on; older routines end
   int runIndex_ = -1;          // place in the engine's list of running components
-  Component* copy_ = nullptr;  // while copying: the copy of this component
 };
 
 // Registry of component classes by name (content files name them).

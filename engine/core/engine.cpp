@@ -1,6 +1,8 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -18,8 +20,8 @@ namespace vx {
 // The engine's bookkeeping on objects and components (copies, scene links, past lives).
 struct CopyAccess {
   static bool everLive(const GameObject& o) { return o.everLive_; }
-  static GameObject*& copyOf(GameObject& o) { return o.copy_; }
-  static Component*& copyOf(Component& c) { return c.copy_; }
+  static std::uint64_t& copyRound(GameObject& o) { return o.copyRound_; }
+  static std::uint32_t& copyIndex(GameObject& o) { return o.copyIndex_; }
   static std::weak_ptr<GameObject>& liveCopy(GameObject& o) { return o.liveCopy_; }
   static bool& definesScene(GameObject& o) { return o.definesScene_; }
   static Engine*& engineOf(GameObject& o) { return o.engine_; }
@@ -244,12 +246,57 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
 
 namespace {
 
+// Each copy of trees has a number of its own: an original's mark (the number and the place of its
+// copy) means something only during the copy that set it, and is never cleared.
+std::uint64_t nextCopyRound() {
+  static std::atomic<std::uint64_t> rounds{0};
+  return rounds.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+// The marks of one copy: which originals it has copied so far, and their copies.
+class CopyMarks {
+ public:
+  explicit CopyMarks(std::vector<GameObject*>& copies)
+      : round_(nextCopyRound()), copies_(copies), from_(copies.size()) {}
+  ~CopyMarks() { copies_.resize(from_); }
+  CopyMarks(const CopyMarks&) = delete;
+  CopyMarks& operator=(const CopyMarks&) = delete;
+
+  void mark(GameObject& original, GameObject* copy) {
+    CopyAccess::copyRound(original) = round_;
+    CopyAccess::copyIndex(original) = static_cast<std::uint32_t>(copies_.size());
+    copies_.push_back(copy);
+  }
+  GameObject* of(GameObject& o) const {
+    return CopyAccess::copyRound(o) == round_ ? copies_[CopyAccess::copyIndex(o)] : nullptr;
+  }
+  // A component's copy is the one in the same place of its object's copy (a copy leaves out the
+  // removed components), so components carry no marks of their own.
+  Component* of(const Component& c) const {
+    GameObject* owner = c.object();
+    if (c.removed() || !owner) return nullptr;
+    GameObject* k = of(*owner);
+    if (!k) return nullptr;
+    size_t at = 0;
+    for (auto& x : owner->components()) {
+      if (x.get() == &c) return at < k->components().size() ? k->components()[at].get() : nullptr;
+      if (!x->removed()) ++at;
+    }
+    return nullptr;
+  }
+
+ private:
+  std::uint64_t round_;
+  std::vector<GameObject*>& copies_;
+  size_t from_;
+};
+
 // Where a reference of a fresh copy points: into the copy wherever it pointed into the copied
 // subtree; a reference to a scene definition's object goes to that object's copy in the running
 // scene; all others stay as they are.
-GameObject* remapTarget(GameObject* t) {
+GameObject* remapTarget(const CopyMarks& marks, GameObject* t) {
   if (!t) return nullptr;
-  if (GameObject* c = CopyAccess::copyOf(*t)) return c;
+  if (GameObject* c = marks.of(*t)) return c;
   if (!t->inScene() && CopyAccess::definesScene(*t)) {
     // Never the definition itself: a script must not change what the next load builds.
     auto live = CopyAccess::liveCopy(*t).lock();
@@ -258,9 +305,9 @@ GameObject* remapTarget(GameObject* t) {
   return t;
 }
 
-Component* remapTarget(Component* c) {
+Component* remapTarget(const CopyMarks& marks, Component* c) {
   if (!c) return nullptr;
-  if (Component* k = CopyAccess::copyOf(*c)) return k;
+  if (Component* k = marks.of(*c)) return k;
   GameObject* owner = c->object();
   if (owner && !owner->inScene() && CopyAccess::definesScene(*owner)) {
     auto live = CopyAccess::liveCopy(*owner).lock();
@@ -280,7 +327,8 @@ Component* remapTarget(Component* c) {
 // the copy ends. (Nothing is removed while a copy is made, so the targets stay.)
 class EarlyRemap : public PartialFieldVisitor {
  public:
-  explicit EarlyRemap(std::vector<Engine::WaitingRef>& waiting) : waiting_(waiting) {}
+  EarlyRemap(const CopyMarks& marks, std::vector<Engine::WaitingRef>& waiting)
+      : marks_(marks), waiting_(waiting) {}
   void visit(const char*, ObjRef& r) override { take(r); }
   void visit(const char*, CompRefBase& r) override { take(r); }
   void visit(const char*, std::vector<ObjRef>& v) override {
@@ -300,7 +348,7 @@ class EarlyRemap : public PartialFieldVisitor {
       r.reset();  // a target gone: the copy does not keep its memory
       return;
     }
-    if (GameObject* c = CopyAccess::copyOf(*t))
+    if (GameObject* c = marks_.of(*t))
       r = ObjRef(c);
     else
       waiting_.push_back({&r, t, nullptr, nullptr});
@@ -311,22 +359,23 @@ class EarlyRemap : public PartialFieldVisitor {
       r.setBase(nullptr);
       return;
     }
-    if (Component* k = CopyAccess::copyOf(*t))
+    if (Component* k = marks_.of(*t))
       r.setBase(k);
     else
       waiting_.push_back({nullptr, nullptr, &r, t});
   }
+  const CopyMarks& marks_;
   std::vector<Engine::WaitingRef>& waiting_;
 };
 
 // Points a waiting reference at its target's copy if there is one by now.
-bool pointAtCopy(const Engine::WaitingRef& w) {
+bool pointAtCopy(const CopyMarks& marks, const Engine::WaitingRef& w) {
   if (w.object) {
-    GameObject* c = CopyAccess::copyOf(*w.objectTarget);
+    GameObject* c = marks.of(*w.objectTarget);
     if (c) *w.object = ObjRef(c);
     return c != nullptr;
   }
-  Component* k = CopyAccess::copyOf(*w.componentTarget);
+  Component* k = marks.of(*w.componentTarget);
   if (k) w.component->setBase(k);
   return k != nullptr;
 }
@@ -341,14 +390,13 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
   // that holds them has its subtree copied (a reference to a sibling or a child is pointed
   // then, while it is fresh in memory), and those still waiting at the end are pointed there,
   // so references between the trees land in the copies too.
-  const size_t originalsFrom = copyOriginals_.size();
-  const size_t compsFrom = copyComponents_.size();
+  CopyMarks marks(copies_);
   const size_t waitingFrom = copyWaiting_.size();
-  EarlyRemap early(copyWaiting_);
+  EarlyRemap early(marks, copyWaiting_);
   auto retryWaiting = [&](size_t from) {
     size_t kept = from;
     for (size_t i = from; i < copyWaiting_.size(); ++i) {
-      if (!pointAtCopy(copyWaiting_[i])) copyWaiting_[kept++] = copyWaiting_[i];
+      if (!pointAtCopy(marks, copyWaiting_[i])) copyWaiting_[kept++] = copyWaiting_[i];
     }
     copyWaiting_.resize(kept);
   };
@@ -362,17 +410,14 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
     o->rot_ = src.rot_;
     o->scale_ = src.scale_;
     o->engine_ = this;
-    CopyAccess::copyOf(src) = o.get();
+    marks.mark(src, o.get());
     if (linkScene) CopyAccess::liveCopy(src) = o;
-    copyOriginals_.push_back(&src);
     const size_t waitingHere = copyWaiting_.size();
     o->components_.reserve(src.components_.size());
     for (auto& c : src.components_) {
       if (c->removed()) continue;
       auto k = c->clone();
       k->object_ = o.get();
-      CopyAccess::copyOf(*c) = k.get();
-      copyComponents_.push_back(c.get());
       o->components_.push_back(std::move(k));
     }
     // The components' references to their own object or its components point at once.
@@ -398,17 +443,11 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
   for (size_t i = waitingFrom; i < copyWaiting_.size(); ++i) {
     const WaitingRef& w = copyWaiting_[i];
     if (w.object)
-      *w.object = ObjRef(remapTarget(w.objectTarget));
+      *w.object = ObjRef(remapTarget(marks, w.objectTarget));
     else
-      w.component->setBase(remapTarget(w.componentTarget));
+      w.component->setBase(remapTarget(marks, w.componentTarget));
   }
   copyWaiting_.resize(waitingFrom);
-  for (size_t i = originalsFrom; i < copyOriginals_.size(); ++i)
-    CopyAccess::copyOf(*copyOriginals_[i]) = nullptr;
-  for (size_t i = compsFrom; i < copyComponents_.size(); ++i)
-    CopyAccess::copyOf(*copyComponents_[i]) = nullptr;
-  copyOriginals_.resize(originalsFrom);
-  copyComponents_.resize(compsFrom);
   return out;
 }
 
@@ -503,8 +542,14 @@ void Engine::takeApartOne() {
   if (n >= 3) prefetchObject(remains_[n - 3].get());
   if (n >= 2) prefetchLists(remains_[n - 2].get());
   if (n >= 1) prefetchComponents(remains_[n - 1].get());
-  // An object someone else still holds goes whole when they let go, as it would have.
-  if (o.use_count() != 1) return;
+  // An object someone else still holds goes whole when they let go, as it would have: out of the
+  // scene (the last trees of the old scene leave it here, see destroyPending) and without a
+  // parent (one here has been taken apart).
+  if (o.use_count() != 1) {
+    o->parent_ = nullptr;
+    leaveScene(*o);
+    return;
+  }
   o->components_.clear();
   // Its children next, in scene order; it goes itself when this reference does.
   for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
@@ -513,9 +558,17 @@ void Engine::takeApartOne() {
 }
 
 void Engine::destroyPending(bool keepRemains) {
+  // Trees kept for the copy to take apart leave the scene as late as anything could tell: before
+  // the next hook runs, and the last ones (no hook runs after them) object by object as the copy
+  // takes them apart. A large scene's end saves a pass over the whole old scene that way.
+  size_t unleft = remains_.size();
+  auto leaveKept = [&] {
+    for (; unleft < remains_.size(); ++unleft) leaveScene(*remains_[unleft]);
+  };
   // An onDestroy may remove more (another object, a sibling component): those go in the same
   // frame, and every component ends once, whatever the order of the requests.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    leaveKept();
     auto comps = std::move(pendingComponentDestroy_);
     pendingComponentDestroy_.clear();
     for (auto& w : comps) {
@@ -529,6 +582,7 @@ void Engine::destroyPending(bool keepRemains) {
     pendingDestroy_.clear();
     ++destroyGeneration_;
     for (auto& o : objs) {
+      leaveKept();
       if (!o->inScene()) continue;  // went with an ancestor removed earlier in this pass
       // By index: an onDestroy may add to the list; nothing is freed before the pass ends. Only
       // components that woke get an end, so the parts that never were live are passed over.
@@ -540,8 +594,13 @@ void Engine::destroyPending(bool keepRemains) {
       } else {
         roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
       }
-      leaveScene(*o);
-      if (keepRemains) remains_.push_back(std::move(o));
+      if (keepRemains) {
+        // A hook that started another scene at once has had the kept trees taken apart.
+        unleft = std::min(unleft, remains_.size());
+        remains_.push_back(std::move(o));
+      } else {
+        leaveScene(*o);
+      }
     }
   }
 }

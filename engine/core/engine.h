@@ -264,8 +264,7 @@ class Engine {
   // Working lists of the scene passes, kept between loads so a load does not build them anew.
   // Wakes and switch-offs may nest (a hook that spawns or removes): each pass uses the part of
   // its list from where it began and gives it back at its end.
-  std::vector<GameObject*> copyOriginals_;
-  std::vector<Component*> copyComponents_;
+  std::vector<GameObject*> copies_;  // a copy's new objects, where its originals' marks point
   std::vector<WaitingRef> copyWaiting_;
   std::vector<Component*> wakeOrder_;
   std::vector<Component*> stopping_;

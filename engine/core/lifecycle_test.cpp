@@ -1,5 +1,7 @@
 // Objects, components, the live rule, the lifecycle hooks, the start order, the switched-off rule
 // and changes made from inside callbacks.
+#include <map>
+
 #include "engine/core/test_support.h"
 
 namespace vx::test {
@@ -190,6 +192,67 @@ TEST_F(Lifecycle, RebuildFreesTheOldSceneBeforeTheNewWakesAndLeavesAHeldTreeWhol
     EXPECT_EQ(held->child(0)->parent(), held.get());
     EXPECT_EQ(ObjRef(held->child(0)).get(), nullptr);  // ended with its tree
   }
+}
+
+// While a rebuild ends the old scene, each hook sees the trees ended before its own as out of the
+// scene and its own tree and the later ones still in it; an object held from outside inside the
+// last tree comes out of the scene with its subtree and without its parent, which is gone.
+TEST_F(Lifecycle, RebuildTakesEachOldTreeOutOfTheSceneBeforeTheNextHookAndFreesHeldObjectsParent) {
+  engine.addScene(sceneFrom("S", R"({"objects": [
+    {"name": "First", "components": [{"type": "TestProbe"}]},
+    {"name": "Mid", "components": [{"type": "TestProbe"}], "children": [{"name": "MidKid"}]},
+    {"name": "Last", "components": [{"type": "TestProbe"}],
+     "children": [{"name": "Inner", "children": [{"name": "Deep"}]}]}]})"));
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load);
+    ASSERT_TRUE(engine.loadSceneNow("S"));
+    GameObject* first = &obj("First");
+    GameObject* mid = &obj("Mid");
+    GameObject* midKid = &obj("MidKid");
+    GameObject* last = &obj("Last");
+    std::shared_ptr<GameObject> inner = obj("Inner").shared_from_this();
+    std::map<std::string, std::vector<bool>> seen;  // by hook's object: First, Mid, MidKid, Last
+    for (const char* name : {"First", "Mid", "Last"})
+      reactions()[name] = [&, name](TestProbe&, std::string_view hook) {
+        if (hook == "onDestroy")
+          seen[name] = {first->inScene(), mid->inScene(), midKid->inScene(), last->inScene()};
+      };
+    ASSERT_TRUE(engine.loadSceneNow("S"));
+    reactions().clear();
+    EXPECT_EQ(seen["First"], (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(seen["Mid"], (std::vector<bool>{false, true, true, true}));
+    EXPECT_EQ(seen["Last"], (std::vector<bool>{false, false, false, true}));
+    EXPECT_FALSE(inner->inScene());
+    ASSERT_EQ(inner->children().size(), 1u);
+    EXPECT_FALSE(inner->child(0)->inScene());
+    EXPECT_EQ(inner->parent(), nullptr);
+    EXPECT_FALSE(inner->live());
+    EXPECT_EQ(inner->path(), "Inner");
+    EXPECT_EQ(engine.find("Inner"), obj("Last").child(0));  // the new one
+  }
+}
+
+// The same when an ending hook starts another scene at once (outside a frame): its own tree
+// still leaves the scene before the next tree's hook.
+TEST_F(Lifecycle, RebuildStartedFromAnEndingHookStillTakesTheLaterTreesOutFirst) {
+  engine.addScene(sceneFrom("S", R"({"objects": [
+    {"name": "A", "components": [{"type": "TestProbe"}]},
+    {"name": "B", "components": [{"type": "TestProbe"}]},
+    {"name": "C", "components": [{"type": "TestProbe"}]},
+    {"name": "D", "components": [{"type": "TestProbe"}]}]})"));
+  engine.addScene(sceneFrom("T", R"({"objects": [{"name": "T"}]})"));
+  ASSERT_TRUE(engine.loadSceneNow("S"));
+  std::shared_ptr<GameObject> b = obj("B").shared_from_this();
+  bool bSeenInScene = true;
+  reactions()["B"] = [&](TestProbe& p, std::string_view hook) {
+    if (hook == "onDestroy") p.engine().loadSceneNow("T");
+  };
+  reactions()["D"] = [&](TestProbe&, std::string_view hook) {
+    if (hook == "onDestroy") bSeenInScene = b->inScene();
+  };
+  ASSERT_TRUE(engine.loadSceneNow("S"));
+  reactions().clear();
+  EXPECT_FALSE(bSeenInScene);
 }
 
 // A start that spawns: the spawned object wakes at once and starts in the same frame, before

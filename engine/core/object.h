@@ -5,6 +5,7 @@
 // input, physics and messages.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,8 +115,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec3 pos_{};
   float rot_ = 0;
   Vec3 scale_{1, 1, 1};
-  // While copying: the copy of this object (references are remapped through it).
-  GameObject* copy_ = nullptr;
+  // The copy this object was last copied by (a number no other copy has had) and the place of
+  // its own copy in that copy's list: a mark of an earlier copy reads as none without being
+  // cleared, so a copy writes each original once.
+  std::uint32_t copyIndex_ = 0;
+  std::uint64_t copyRound_ = 0;
   std::string name_;
   std::string tag_;
   // For a scene definition's object: its copy in the running scene of the current load.

@@ -109,6 +109,43 @@ TEST_F(Scene, CopyOfALiveObjectRemapsOnlyItsOwnSubtree) {
   EXPECT_EQ(src.getComponent<TestProbe>()->target.get(), src.child(0));
 }
 
+// A component reference in a copy goes to the component in the same place on the copied object,
+// counted without the components removed earlier in the frame (the copy leaves those out); a
+// reference to a removed one stays on the original. Copied twice: the second copy must not take
+// anything of the first.
+TEST_F(Scene, CopiedComponentReferencesKeepTheirPlaceAmongTheirObjectsComponents) {
+  load("S", R"({"objects": [
+    {"name": "Src", "children": [{"name": "Kid", "components": [{"type": "TestProbe"}]}]}]})");
+  GameObject& src = obj("Src");
+  std::vector<TestProbe*> parts;
+  for (int v = 1; v <= 4; ++v) {
+    parts.push_back(src.addComponent<TestProbe>());
+    parts.back()->value = v;
+  }
+  engine.destroy(parts[0]);  // removed; it leaves the list at the frame's end
+  TestProbe& kid = *src.child(0)->getComponent<TestProbe>();
+  kid.peers.items = {parts[3], parts[1], parts[0], parts[2]};
+  parts[3]->peer = parts[2];
+  parts[1]->peer = parts[3];
+  for (int round = 0; round < 2; ++round) {
+    GameObject* copy = engine.instantiate(src);
+    ASSERT_EQ(copy->components().size(), 3u);
+    auto copied = [&](int value) -> Component* {
+      for (auto& c : copy->components())
+        if (static_cast<TestProbe&>(*c).value == value) return c.get();
+      return nullptr;
+    };
+    TestProbe& kidCopy = *copy->child(0)->getComponent<TestProbe>();
+    std::vector<Component*> peers;
+    for (auto& r : kidCopy.peers.items) peers.push_back(r.rawBase());
+    EXPECT_EQ(peers, (std::vector<Component*>{copied(4), copied(2), parts[0], copied(3)}))
+        << "copy " << round;
+    EXPECT_EQ(static_cast<TestProbe*>(copied(4))->peer.rawBase(), copied(3)) << "copy " << round;
+    EXPECT_EQ(static_cast<TestProbe*>(copied(2))->peer.rawBase(), copied(4)) << "copy " << round;
+    EXPECT_EQ(copied(3)->object(), copy);
+  }
+}
+
 TEST_F(Scene, SpawningAnInactiveTemplateGivesASleepingCopy) {
   load("S", R"({"objects": [{"name": "Spawner", "components": [{"type": "TestProbe",
                                                                 "target": "@Off"}]}],

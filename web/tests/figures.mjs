@@ -1,9 +1,10 @@
 // Figures of the web build in Debian's Chromium, phone-sized (printed, not asserted):
 //   - the first frame over a phone's network: Chromium's network emulation at 1.6 Mbit/s down,
 //     750 kbit/s up and 150 ms round trip, and its CPU slowed 4 times; a first visit (nothing
-//     cached) and a repeat visit (the service worker's copy; the worker's own requests, the page
-//     from the network, under the same emulation), of a player who answered the first-start
-//     questions on the first visit, and (printed too) of one who left them open;
+//     cached) and a repeat visit (the service worker's copy; the worker stopped first, as a
+//     returning player's has, and its own requests, the page from the network, under the same
+//     emulation), of a player who answered the first-start questions on the first visit, and
+//     (printed too) of one who left them open;
 //   - where the time before the first frame goes: the start-up's phases (the page's
 //     "vexlorn:*" performance marks, with the arrival of the program's files), median over runs;
 //   - the first frame on this machine's own connection;
@@ -48,8 +49,9 @@ function median(values) {
 const ms = (x) => `${x.toFixed(0)} ms`;
 const range = (m) => `${ms(m.mid)} (median; ${m.lo.toFixed(0)}-${m.hi.toFixed(0)})`;
 
-// The emulation for the page, and for its service worker when there is one (the worker's fetches
-// go through their own target).
+// The emulation for the page, and for its service worker when one is running (a running worker's
+// fetches go through its own target; a worker the page's navigation starts fetches under the
+// page's emulation: the page then arrives one round trip after navigation, as measured).
 async function emulatePhone(browser, page, origin) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send("Network.enable");
@@ -140,6 +142,27 @@ function phaseLine(runs) {
     .toFixed(0)})`).join(", ");
 }
 
+// A returning player's service worker has stopped since their last visit (the browser stops an
+// idle one within a minute): the repeat visit starts it, as theirs does. The page is the next
+// visit's, still on about:blank; resolves once no worker of the site runs.
+async function stopServiceWorkers(browser, page, origin) {
+  const cdp = await page.context().newCDPSession(page);
+  const b = await browser.newBrowserCDPSession();
+  try {
+    await cdp.send("ServiceWorker.enable");
+    await cdp.send("ServiceWorker.stopAllWorkers");
+    for (let i = 0; ; i++) {
+      const { targetInfos } = await b.send("Target.getTargets");
+      if (!targetInfos.some((t) => t.type === "service_worker" && t.url.startsWith(origin))) break;
+      if (i === 50) throw new Error("the service worker does not stop");
+      await sleep(100);
+    }
+  } finally {
+    await cdp.detach();
+    await b.detach();
+  }
+}
+
 async function waitForOfflineCopy(page) {
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
@@ -183,6 +206,7 @@ try {
       const reloaded = await context.newPage();
       await page.close();
       await reloaded.goto("about:blank");
+      await stopServiceWorkers(browser, reloaded, origin);
       await emulatePhone(browser, reloaded, origin);
       await openTimed(reloaded, url, slowerCpu);
       repeat[kind].push(await firstFrame(reloaded));

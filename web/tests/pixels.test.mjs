@@ -1,6 +1,6 @@
 // The first screen's pictures kept between visits (platform/web/page/pixels.js): a repeat visit
 // draws them from the kept pixels instead of rasterising them, and looks the same; a kept entry
-// that is broken, or a cache that does not answer, means rasterising.
+// that is broken, or a cache or reader that does not answer, means rasterising.
 //
 //   node --test web/tests/      (after web/build.sh)
 import assert from "node:assert/strict";
@@ -64,17 +64,63 @@ describe("the first screen's pictures kept between visits", () => {
       await context.close();
     });
 
-  test("a cache that never answers holds the start up only briefly; the pictures are rasterised",
-    async () => {
+  // The entry is read by a worker where there is one (pre.js), else by the page. A reader that
+  // never answers holds the start up only briefly, and the pictures are rasterised.
+  for (const [what, setUp] of [
+    ["the page's cache never answers (no workers)", () => {
+      window.Worker = undefined;
+      caches.open = () => new Promise(() => {});
+    }],
+    ["the reading worker never answers", () => {
+      window.Worker = class extends Worker {
+        set onmessage(handler) {} // its answers never reach the page
+      };
+    }],
+  ]) {
+    test(`${what}: the start is held up only briefly; the pictures are rasterised`, async () => {
       const context = await phone(game.browser);
-      await context.addInitScript(() => {
-        caches.open = () => new Promise(() => {});
-      });
+      await context.addInitScript(setUp);
       const page = await context.newPage();
       await openGame(page, game.url);
       const s = await stats(page);
       assert.equal(s.read, "late");
       assert.ok(s.rasterised > 0, JSON.stringify(s));
+      assert.deepEqual(page.vxErrors, []);
+      await context.close();
+    });
+  }
+
+  test("a worker that cannot run: the page reads the kept pixels and the pictures pack itself",
+    async () => {
+      const context = await phone(game.browser);
+      await context.addInitScript(() => {
+        if (!localStorage.getItem("vx-test-no-worker")) return;
+        window.Worker = class extends Worker {
+          constructor(url, options) {
+            super(URL.createObjectURL(new Blob(["throw new Error('no worker here')"])), options);
+          }
+        };
+      });
+      const page = await context.newPage();
+      const warnings = [];
+      page.on("console", (msg) => warnings.push(msg.text()));
+      await openGame(page, game.url);
+      const first = await stats(page);
+      await saved(page);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.evaluate(() => localStorage.setItem("vx-test-no-worker", "1"));
+
+      await openGame(page, game.url);
+      const again = await stats(page);
+      assert.deepEqual({ read: again.read, found: again.found, rasterised: again.rasterised },
+        { read: "read", found: first.rasterised, rasterised: 0 });
+      // The pictures pack, too, was read before the start.
+      assert.deepEqual(await page.evaluate(() => ({
+        controlled: navigator.serviceWorker.controller !== null,
+        pack: Module.vexlornPage.test.pictures().pack,
+        late: performance.getEntriesByName("vexlorn:pictures").length,
+      })), { controlled: true, pack: "in", late: 0 });
+      assert.ok(warnings.some((w) => w.includes("is read on the page")), warnings.join("\n"));
       assert.deepEqual(page.vxErrors, []);
       await context.close();
     });

@@ -38,12 +38,20 @@ function vexlornUnpack(buffer) {
   return files;
 }
 
-function vexlornFetchPack(pack) {
+// `cached`: read from the offline copy off the page's thread (pre.js), from the network when it
+// is not there.
+function vexlornFetchPack(pack, cached) {
   var file = Module.locateFile(pack.file, "");
   pack.state = "loading";
-  return fetch(file, { credentials: "same-origin" }).then(function (response) {
-    if (!response.ok) throw new Error(file + ": HTTP " + response.status);
-    return response.arrayBuffer();
+  var fetched = function () {
+    return fetch(file, { credentials: "same-origin" }).then(function (response) {
+      if (!response.ok) throw new Error(file + ": HTTP " + response.status);
+      return response.arrayBuffer();
+    });
+  };
+  if (!cached) return fetched();
+  return vexlornReadCached(null, new URL(file, location.href).href).then(function (buffer) {
+    return buffer || fetched();
   });
 }
 
@@ -53,15 +61,27 @@ function vexlornPlacePack(pack, fetched) {
     .then(function (buffer) {
       // Each folder is made once (making one that is there throws inside emscripten's file
       // system, for every part of its path); the files keep their bytes in the pack's buffer
-      // rather than a copy of them.
-      var made = {};
+      // rather than a copy of them. A file new to an in-memory folder is made in place, which is
+      // what FS.writeFile with canOwn ends with, without a stream opened, written and closed
+      // for each (a pack of some 260 pictures took 50-80 ms of a phone's start that way).
+      var folders = {};
       vexlornUnpack(buffer).forEach(function (entry) {
-        var dir = entry[0].slice(0, entry[0].lastIndexOf("/"));
-        if (dir && !made[dir]) {
+        var path = entry[0], bytes = entry[1];
+        var slash = path.lastIndexOf("/");
+        var dir = path.slice(0, slash) || "/", name = path.slice(slash + 1);
+        var folder = folders[dir];
+        if (!folder) {
           FS.mkdirTree(dir);
-          made[dir] = true;
+          folder = folders[dir] = FS.lookupPath(dir).node;
         }
-        FS.writeFile(entry[0], entry[1], { canOwn: true });
+        if (folder.node_ops.mknod === MEMFS.node_ops.mknod && name &&
+            !Object.prototype.hasOwnProperty.call(folder.contents, name)) {
+          var file = folder.node_ops.mknod(folder, name, 33206 /* a file, 0666 */, 0);
+          file.contents = bytes;
+          file.usedBytes = bytes.length;
+        } else {
+          FS.writeFile(path, bytes, { canOwn: true });
+        }
       });
       pack.state = "in";
       return true;
@@ -76,7 +96,7 @@ function vexlornPlacePack(pack, fetched) {
 
 if (typeof navigator !== "undefined" && navigator.serviceWorker &&
     navigator.serviceWorker.controller) {
-  var vexlornEarlyPictures = vexlornFetchPack(Module.vexlornLater.pictures);
+  var vexlornEarlyPictures = vexlornFetchPack(Module.vexlornLater.pictures, true);
   vexlornEarlyPictures.catch(function () {}); // placed (and reported) in preRun
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function picturesBeforeTheStart() {

@@ -38,23 +38,19 @@ var vexlornPixels = (function () {
     return out;
   }
 
-  var read = typeof caches === "undefined" ? Promise.resolve() : caches.open(cacheName)
-    .then(function (cache) {
-      return cache.match(url);
-    })
-    .then(function (response) {
-      return response ? response.arrayBuffer() : null;
-    })
-    .then(function (buffer) {
-      if (!buffer || stats.read === "late") return;
-      var entries = parse(buffer);
-      stats.read = entries ? "read" : "broken";
-      if (entries) kept = entries;
-    })
-    .catch(function (err) {
-      stats.read = "failed";
-      console.warn("vexlorn: the kept pictures cannot be read (" + err + "); rasterising them");
-    });
+  // Read off the page's thread where it can be (pre.js): the entry is some megabytes.
+  var read = typeof caches === "undefined" ? Promise.resolve()
+    : vexlornReadCached(cacheName, url, true)
+      .then(function (buffer) {
+        if (!buffer || stats.read === "late") return;
+        var entries = parse(buffer);
+        stats.read = entries ? "read" : "broken";
+        if (entries) kept = entries;
+      })
+      .catch(function (err) {
+        stats.read = "failed";
+        console.warn("vexlorn: the kept pictures cannot be read (" + err + "); rasterising them");
+      });
   // The program waits for the read, but not for long: a cache that does not answer (it happens
   // in some private windows) only means rasterising.
   Module.preRun = Module.preRun || [];

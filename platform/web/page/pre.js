@@ -15,6 +15,126 @@ function vexlornMark(phase) {
 }
 vexlornMark("script");
 
+// Files of the browser's Cache Storage read by a worker and handed to the page whole: the kept
+// pixels of the first screen are megabytes, and reading bodies that size takes the page's thread
+// tens of milliseconds at a phone's speed (each comes in pieces, each piece a task of its own) in
+// the middle of the start, while the store's read and the program wait for that thread. The
+// worker's buffers move to the page without a copy. What this script asks for is read by one
+// worker, told what to read in its script rather than by a message (a message waits until the
+// page's thread has heard that the script ran, and in the start that thread is busy).
+// vexlornReadCached resolves to the file's bytes, or null when no cache has it; where there are
+// no workers, or the worker fails, the page reads it itself. `cacheName` null looks in every
+// cache of the site.
+function vexlornReaderScript(asked, slower) {
+  // One file after another, the small ones first (the worker's thread is the one resource they
+  // share, and a small file asked for after the kept pixels would wait for their megabytes).
+  // Chromium's CPU emulation slows the page's thread but not its workers: under it the figures
+  // ask the worker to read each body as slowly as that much slower a core would.
+  function read(i) {
+    if (i === asked.length) return close();
+    var file = asked[i];
+    (file.cache === null ? Promise.resolve(caches) : caches.open(file.cache))
+      .then(function (where) {
+        return where.match(file.url);
+      })
+      .then(function (response) {
+        if (!response) return null;
+        var began = performance.now();
+        return response.arrayBuffer().then(function (buffer) {
+          var until = began + (performance.now() - began) * (slower > 1 ? slower : 1);
+          while (performance.now() < until) {
+            // a slower core
+          }
+          return buffer;
+        });
+      })
+      .then(function (buffer) {
+        postMessage({ i: i, buffer: buffer }, buffer ? [buffer] : []);
+      }, function (err) {
+        postMessage({ i: i, error: String(err) });
+      })
+      .then(function () {
+        read(i + 1);
+      });
+  }
+  read(0);
+}
+var vexlornReads = { asked: [], answers: [] };
+function vexlornReadOnThePage(cacheName, url) {
+  return (cacheName === null ? Promise.resolve(caches) : caches.open(cacheName))
+    .then(function (where) {
+      return where.match(url);
+    })
+    .then(function (response) {
+      return response ? response.arrayBuffer() : null;
+    });
+}
+// One worker for everything asked so far (run once this script has been through).
+function vexlornStartReader() {
+  var order = vexlornReads.asked.map(function (file, i) {
+    return i;
+  }).sort(function (a, b) {
+    return vexlornReads.asked[a].large - vexlornReads.asked[b].large || a - b;
+  });
+  var asked = order.map(function (i) {
+    return { cache: vexlornReads.asked[i].cache, url: vexlornReads.asked[i].url };
+  });
+  var answers = order.map(function (i) {
+    return vexlornReads.answers[i];
+  });
+  vexlornReads.asked = [];
+  vexlornReads.answers = [];
+  var readHere = function (why) {
+    answers.forEach(function (answer, i) {
+      if (answer) answer({ error: why });
+      answers[i] = null;
+    });
+  };
+  if (typeof Worker !== "function" || typeof Blob !== "function" || !URL.createObjectURL) {
+    return readHere(null); // as in a browser before workers
+  }
+  var script = null;
+  try {
+    // Set by web/tests/figures.mjs only, with the page's CPU emulation.
+    var slower = typeof vexlornFiguresSlowerCpu === "number" ? vexlornFiguresSlowerCpu : 1;
+    script = URL.createObjectURL(new Blob(["(" + vexlornReaderScript.toString() + ")(" +
+      JSON.stringify(asked) + ", " + slower + ");"], { type: "text/javascript" }));
+    var worker = new Worker(script);
+    var left = asked.length;
+    worker.onmessage = function (e) {
+      var answer = answers[e.data.i];
+      answers[e.data.i] = null;
+      if (answer) answer(e.data);
+      if (--left === 0) URL.revokeObjectURL(script);
+    };
+    // A worker that cannot run (no caches in workers, say): what it was asked is read here.
+    worker.onerror = function (e) {
+      e.preventDefault();
+      worker.terminate();
+      URL.revokeObjectURL(script);
+      readHere("the reading worker stopped");
+    };
+  } catch (err) {
+    if (script) URL.revokeObjectURL(script);
+    readHere(String(err));
+  }
+}
+// `large`: read after the others.
+function vexlornReadCached(cacheName, url, large) {
+  var reads = vexlornReads;
+  if (!reads.asked.length) Promise.resolve().then(vexlornStartReader);
+  reads.asked.push({ cache: cacheName, url: url, large: large ? 1 : 0 });
+  return new Promise(function (resolve) {
+    reads.answers.push(resolve);
+  }).then(function (got) {
+    if (got.error === undefined) return got.buffer;
+    if (got.error !== null) {
+      console.warn("vexlorn: " + url + " is read on the page (" + got.error + ")");
+    }
+    return vexlornReadOnThePage(cacheName, url);
+  });
+}
+
 // The wasm the page started compiling (index.html) is instantiated with the program's imports.
 // Where that compilation failed (a server sending the wasm under another type), the file is
 // fetched and compiled whole, as the program itself would; a file that cannot be had at all stops

@@ -43,23 +43,31 @@ Module.vexlornSecondPart = (function () {
     return state;
   }
 
-  function fetchAndCompile() {
-    return fetch(file, { credentials: "same-origin" })
-      .then(function (response) {
+  // `cached`: read from the offline copy off the page's thread (pre.js), from the network when it
+  // is not there.
+  function fetchAndCompile(cached) {
+    var fetched = function () {
+      return fetch(file, { credentials: "same-origin" }).then(function (response) {
         if (!response.ok) throw new Error("HTTP " + response.status);
         return response.arrayBuffer();
-      })
+      });
+    };
+    var read = !cached ? fetched() : vexlornReadCached(null, new URL(file, location.href).href)
+      .then(function (bytes) {
+        return bytes || fetched();
+      });
+    return read
       .then(function (bytes) {
         return WebAssembly.compile(bytes);
       });
   }
   // Fetches and compiles the second part without holding up the page; resolves once it is
   // compiled (or has failed: the first use then tries again, synchronously).
-  function compile(way) {
+  function compile(way, cached) {
     if (!split || state === "in") return Promise.resolve(state);
     if (fetching) return fetching;
     state = "fetching";
-    fetching = fetchAndCompile()
+    fetching = fetchAndCompile(cached)
       .then(function (module) {
         // A compile that finishes after a load at a first use is dropped.
         if (state === "in") return state;
@@ -123,7 +131,7 @@ Module.vexlornSecondPart = (function () {
 
   if (split && typeof navigator !== "undefined" && navigator.serviceWorker &&
       navigator.serviceWorker.controller) {
-    compile("compiled from the offline copy at the start");
+    compile("compiled from the offline copy at the start", true);
   }
 
   // The page's step after the first frame (pre.js calls it; later.js, before this script, set it
