@@ -179,8 +179,9 @@ BENCHMARK(BM_GameStart)->Unit(benchmark::kMillisecond);
 // The first frame of a start drawn as the browser draws it: at the phone's 1170 x 2532, every
 // picture rasterised and every text rendered afresh, pictures drawn from their size steps (as on
 // a graphics card: no made-up exact-size copies). Timed: the draw alone. `questions_open` is a
-// new player (the age question over level 0); `questions_answered` a returning one (level 0).
-void BM_GameFirstDraw(benchmark::State& state, bool answered) {
+// new player (the age question over level 0); `questions_answered` a returning one (level 0);
+// `…_whole` the same with nine-part pictures rasterised whole (no even middle left out).
+void BM_GameFirstDraw(benchmark::State& state, bool answered, bool cut) {
   vx::Log::setEcho(false);
   const vx::AssetPaths paths = gamePaths();
   const std::string prefs =
@@ -203,14 +204,20 @@ void BM_GameFirstDraw(benchmark::State& state, bool answered) {
       return;
     }
     screen->scene().pictures().setMakesUp(false);
+    screen->scene().pictures().setCutsMiddles(cut);
     state.ResumeTiming();
     screen->scene().draw(host.engine());
   }
   state.counters["textures"] = static_cast<double>(screen->scene().pictures().size());
   std::filesystem::remove(prefs);
 }
-BENCHMARK_CAPTURE(BM_GameFirstDraw, questions_open, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameFirstDraw, questions_answered, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFirstDraw, questions_open, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFirstDraw, questions_answered, true, true)->Unit(benchmark::kMillisecond);
+// Nine-part pictures rasterised whole, as before their even middles were left out.
+BENCHMARK_CAPTURE(BM_GameFirstDraw, questions_open_whole, false, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFirstDraw, questions_answered_whole, true, false)
+    ->Unit(benchmark::kMillisecond);
 
 // A screen of the game and the scenario lines that bring a phone there.
 struct Screen {

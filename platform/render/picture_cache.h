@@ -24,14 +24,18 @@ namespace vx {
 
 struct PictureTexture {
   SDL_Texture* texture = nullptr;  // nullptr: the picture cannot be drawn
-  int w = 0, h = 0;                // texture pixels
+  int w = 0, h = 0;                // the picture's pixels (the texture's but for the cut below)
+  int cutW = 0, cutH = 0;          // columns and rows of an even nine-part middle left out of
+                                   // the texture: it is (w - cutW) x (h - cutH)
   float border = 0;                // nine-part corners as a share of the picture (0: none)
   bool opaque = false;             // no pixel lets the background through
   bool waiting = false;            // its file is still to come: nothing to draw yet
 };
 
 // Draws a picture over a rectangle in nine parts: the corners keep the picture's shape (at the
-// scale that fits the picture into the rectangle), the edges and the middle stretch.
+// scale that fits the picture into the rectangle), the edges and the middle stretch. A texture
+// with a cut holds the same corners and a narrower middle whose pixels are all alike: stretched,
+// it covers what the whole middle would.
 void drawNineParts(SDL_Renderer* renderer, const PictureTexture& p, float x, float y, float w,
                    float h);
 
@@ -61,6 +65,10 @@ class PictureCache {
   // The picture to draw about `pixels` wide or high (its larger side); `object` names the object
   // in the one log line of a missing picture.
   PictureTexture get(const std::string& name, float pixels, const std::string& object);
+  // The same picture to draw in nine parts (drawNineParts): where its entry says its middle is
+  // even, the texture holds the corners whole and only a few pixels of the middle between them
+  // (the age question's panel: 1024 x 1024 pixels rasterised become 290 x 290).
+  PictureTexture getNineParts(const std::string& name, float pixels, const std::string& object);
   // The picture made up at exactly w x h pixels and tinted (each channel 0..255): stretched over
   // them, or in nine parts when it has a border (see drawNineParts). A software renderer copies
   // such a texture fastest: no scaling, no tint. `tinted` says whether the tint is in it; it is
@@ -74,13 +82,18 @@ class PictureCache {
   // Where SVGs rasterised before are looked for first and each new rasterisation is kept;
   // nullptr: none (the default).
   void setPixelStore(PixelStore* store) { store_ = store; }
-  // The store's key of an SVG file's bytes rasterised at a size step.
-  static std::string pixelKey(const std::string& svg, int step);
+  // The store's key of an SVG file's bytes rasterised at a size step (and cut, see
+  // PictureTexture).
+  static std::string pixelKey(const std::string& svg, int step, int cutW = 0, int cutH = 0);
+  // Nine-part pictures are cut from this size step up (below it they are small anyway).
+  static constexpr int kCutFrom = 128;
 
   // Whether getExact makes pictures up (chosen from the renderer: a software one); the tests
   // draw both ways.
   bool makesUp() const { return madeUp_; }
   void setMakesUp(bool on) { madeUp_ = on; }
+  // Whether getNineParts leaves even middles out (the tests and benchmarks compare both).
+  void setCutsMiddles(bool on) { cuts_ = on; }
 
   // Frees what was not used in the last `frames` calls of endFrame.
   void endFrame(int frames = 600);
@@ -91,16 +104,20 @@ class PictureCache {
     PictureTexture tex;
     long lastUsed = 0;
   };
-  SDL_Surface* loadSvg(const std::string& file, int step);
+  PictureTexture load(const std::string& name, float pixels, const std::string& object, bool cut);
+  SDL_Surface* loadSvg(const std::string& file, int step, const PictureEntry* cut, int& cutW,
+                       int& cutH);
 
   SDL_Renderer* renderer_;
   PictureCatalog& catalog_;
   PixelStore* store_ = nullptr;
-  // Keyed by name and size step (0 for a bitmap); made-up textures by name and exact size.
-  std::map<std::pair<std::string, int>, Slot> textures_;
+  // Keyed by name, size step (0 for a bitmap) and whether an even middle may be cut; made-up
+  // textures by name and exact size.
+  std::map<std::tuple<std::string, int, bool>, Slot> textures_;
   std::map<std::tuple<std::string, int, int, unsigned>, Slot> exact_;
   long exactBytes_ = 0;
   bool madeUp_ = false;
+  bool cuts_ = true;
   long frame_ = 0;
 };
 

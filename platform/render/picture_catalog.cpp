@@ -90,6 +90,11 @@ void PictureCatalog::load() {
       source = value["file"].get<std::string>();
       if (value.contains("border") && value["border"].is_number())
         e.border = value["border"].get<float>();
+      if (value.contains("even") && value["even"].is_string()) {
+        const std::string even = value["even"].get<std::string>();
+        e.evenX = even.find('x') != std::string::npos;
+        e.evenY = even.find('y') != std::string::npos;
+      }
     } else {
       e.problem = "its entry in pictures.json is neither a file nor {\"file\": ...}";
       entries_[name] = e;

@@ -3,6 +3,10 @@
 //   "button": "art/button.svg"                          a file under the content folder
 //   "button": {"file": "art/button.svg", "border": 0.25}  drawn in nine parts: the corners (a
 //        quarter of the picture's size) keep their shape however the picture is stretched
+//   "panel": {"file": "art/panel.svg", "border": 0.14, "even": "xy"}  nine parts whose middle
+//        is the same all along x and y (a rounded rectangle; "x": along x only, for a middle
+//        that changes from top to bottom): its texture leaves most of the middle out. The
+//        render tests check each such picture at every size step it is cut at.
 // Twemoji file names are the code points in lower-case hex joined by '-'; a single emoji drops
 // the variation selector FE0F (2764.svg) while sequences keep it (1f43b-200d-2744-fe0f.svg), so
 // the exact name is tried first, then the name without fe0f.
@@ -23,6 +27,8 @@ struct PictureEntry {
   std::string problem;   // why it cannot (for the log)
   bool waiting = false;  // its file is still to come (AssetPaths::picturesLater)
   float border = 0;      // nine-part drawing: corner size as a share of the picture, 0: stretch
+  bool evenX = false;    // the middle's columns are all alike (from corner to corner)
+  bool evenY = false;    // the middle's rows are all alike
 };
 
 class PictureCatalog {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/ui_test_scene.h"
 #include "platform/headless/scenario/screenshot.h"
 #include "platform/render/picture_cache.h"
+#include "platform/render/picture_catalog.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screen_capture.h"
 #include "platform/render/text_cache.h"
@@ -70,7 +73,11 @@ struct Art {
               std::string(svg) + R"(<rect width="100" height="100" fill="#00ff00"/></svg>)");
     writeFile(dir / "twemoji/1f43b-200d-2744-fe0f.svg",
               std::string(svg) + R"(<rect width="100" height="100" fill="#ffffff"/></svg>)");
+    writeFile(dir / "content/art/offset.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="10 0 100 100">)"
+              R"(<rect x="10" width="100" height="100" rx="12" fill="#00ff00"/></svg>)");
     writeFile(dir / "content/pictures.json", R"({
+      "offset": {"file": "art/offset.svg", "border": 0.2, "even": "xy"},
       "white": "art/white.svg", "halves": "art/halves.svg",
       "round": {"file": "art/round.svg", "border": 0.25}, "roundStretched": "art/round.svg",
       "pill": {"file": "art/round.svg", "border": 0.5},
@@ -569,6 +576,256 @@ TEST(PixelStore, AnEntryThatDoesNotFitItsKeyIsRasterisedAgain) {
     EXPECT_EQ(e.w, step);
     EXPECT_EQ(e.rgba.size(), full);
   }
+}
+
+// Nine-part pictures whose middle is even are rasterised without most of it. The pictures:
+// shadows and inner shapes off centre (a part placed a pixel wrong shows), a middle that changes
+// from top to bottom (even along x only), a wide one, a pill (no middle to cut), one whose
+// root gives its own size and one whose view does not start at 0 (not cut: drawn whole).
+struct NinePartArt {
+  fs::path dir;
+  AssetPaths paths;
+  NinePartArt() {
+    static int made = 0;
+    dir = fs::temp_directory_path() /
+          ("vx-nine-parts-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+    fs::remove_all(dir);
+    const std::string root = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)";
+    writeFile(dir / "content/art/panel.svg",
+              root + R"(<rect y="3" width="100" height="97" rx="12" fill="#203040"/>)" +
+                  R"(<rect x="3" y="1" width="93" height="92" rx="9" fill="#f0e0c0"/></svg>)");
+    writeFile(
+        dir / "content/art/banded.svg",
+        root + R"(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">)" +
+            R"(<stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#2040a0"/>)" +
+            R"svg(</linearGradient></defs><rect width="100" height="94" rx="20" fill="url(#g)"/>)svg" +
+            R"(<rect x="8" y="5" width="84" height="9" rx="4" fill="#ff0000"/></svg>)");
+    writeFile(dir / "content/art/wide.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">)"
+              R"(<rect width="200" height="100" rx="15" fill="#00a0ff"/>)"
+              R"(<rect x="5" y="4" width="188" height="88" rx="8" fill="#ffffff"/></svg>)");
+    writeFile(dir / "content/art/pill.svg",
+              root + R"(<rect width="100" height="100" rx="50" fill="#ffcc00"/></svg>)");
+    writeFile(dir / "content/art/sized.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" )"
+              R"(viewBox="0 0 100 100"><rect width="100" height="100" rx="12" fill="#ff00ff"/>)"
+              R"(</svg>)");
+    writeFile(dir / "content/art/offset.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="10 0 100 100">)"
+              R"(<rect x="10" width="100" height="100" rx="12" fill="#00ff00"/></svg>)");
+    writeFile(dir / "content/pictures.json", R"({
+      "offset": {"file": "art/offset.svg", "border": 0.2, "even": "xy"},
+      "panel": {"file": "art/panel.svg", "border": 0.2, "even": "xy"},
+      "banded": {"file": "art/banded.svg", "border": 0.3, "even": "x"},
+      "wide": {"file": "art/wide.svg", "border": 0.2, "even": "xy"},
+      "pill": {"file": "art/pill.svg", "border": 0.5, "even": "xy"},
+      "sized": {"file": "art/sized.svg", "border": 0.2, "even": "xy"}})");
+    paths.content = (dir / "content").string();
+  }
+  ~NinePartArt() { fs::remove_all(dir); }
+};
+
+// A software renderer drawing into an RGBA surface.
+struct Target {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Target(int w, int h) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  ~Target() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  Uint32 at(int x, int y) const {
+    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            y * surface->pitch + x * 4);
+  }
+};
+
+SDL_Surface* wholeRaster(const std::string& file, int step) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, step, step) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  return s;
+}
+
+// Where an entry says its middle is even, the whole raster's columns (rows) from the last of
+// the first corners to the first of the last corners are alike: what a cut leaves out and what
+// a graphics card's filtering reads beside the middle.
+::testing::AssertionResult evenAtStep(const PictureEntry& e, int step) {
+  SDL_Surface* s = wholeRaster(e.file, step);
+  if (!s) return ::testing::AssertionFailure() << "not rasterised";
+  auto px = [&](int x, int y) {
+    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch +
+                                            x * 4);
+  };
+  const int bx = static_cast<int>(std::lround(e.border * static_cast<float>(s->w)));
+  const int by = static_cast<int>(std::lround(e.border * static_cast<float>(s->h)));
+  std::string bad;
+  for (int y = 0; bad.empty() && e.evenX && y < s->h; ++y)
+    for (int x = bx - 1; bad.empty() && x <= s->w - bx; ++x)
+      if (px(x, y) != px(bx, y)) bad = "column " + std::to_string(x) + " row " + std::to_string(y);
+  for (int x = 0; bad.empty() && e.evenY && x < s->w; ++x)
+    for (int y = by - 1; bad.empty() && y <= s->h - by; ++y)
+      if (px(x, y) != px(x, by)) bad = "row " + std::to_string(y) + " column " + std::to_string(x);
+  SDL_FreeSurface(s);
+  if (bad.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the middle changes at " << bad;
+}
+
+void checkEvenWhereCut(PictureCatalog& catalog, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const PictureEntry& e = catalog.find(name);
+    ASSERT_FALSE(e.file.empty()) << name;
+    // Every size step from the first that is cut to the largest.
+    for (int step = PictureCache::kCutFrom;;
+         step = PictureCache::sizeStep(static_cast<float>(step + 1))) {
+      EXPECT_TRUE(evenAtStep(e, step)) << name << " at " << step;
+      if (step == PictureCache::sizeStep(1e9f)) break;
+    }
+  }
+}
+
+// The game's own nine-part pictures said to be even are, at every step they are cut at.
+TEST(NineParts, TheGamePicturesSaidToBeEvenAreAtEveryStepTheyAreCutAt) {
+  const AssetPaths paths = findAssetPaths({}, nullptr);
+  std::ifstream in(fs::path(paths.content) / "pictures.json");
+  const auto list = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(list.is_object());
+  std::vector<std::string> even;
+  for (auto& [name, value] : list.items())
+    if (value.is_object() && value.contains("even")) even.push_back(name);
+  ASSERT_FALSE(even.empty()) << "no picture says it is even: this test would check nothing";
+  PictureCatalog catalog(paths);
+  checkEvenWhereCut(catalog, even);
+}
+
+// A cut picture drawn in nine parts covers exactly what the whole one does: over a coloured
+// background, at several sizes, from several size steps.
+TEST(NineParts, ACutPictureDrawsAsTheWholeOne) {
+  NinePartArt art;
+  PictureCatalog catalog(art.paths);
+  checkEvenWhereCut(catalog, {"panel", "banded", "wide"});
+  struct Case {
+    const char* picture;
+    float pixels;  // the size its step is chosen for
+    int w, h;      // drawn
+    bool cutsW, cutsH;
+  };
+  const Case cases[] = {
+      {"panel", 150, 600, 150, true, true},    // wide
+      {"panel", 150, 150, 600, true, true},    // tall
+      {"panel", 400, 400, 400, true, true},    // at its step's size, about
+      {"panel", 400, 60, 40, true, true},      // smaller than its corners
+      {"panel", 20, 20, 20, false, false},     // tiny: its step is below the cut
+      {"banded", 200, 500, 200, true, false},  // the middle changes from top to bottom
+      {"banded", 200, 200, 500, true, false},
+      {"wide", 300, 640, 300, true, true},  // not square: cut by another amount each way
+      {"wide", 300, 200, 550, true, true},
+      {"pill", 300, 640, 300, false, false},   // a border of half: no middle
+      {"sized", 300, 500, 300, false, false},  // its root says its size: whole
+  };
+  Target target(640, 640);
+  ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + " " + std::to_string(c.w) + "x" + std::to_string(c.h) +
+                 " from " + std::to_string(c.pixels));
+    PictureCache cache(target.renderer, catalog);
+    PictureTexture cut = cache.getNineParts(c.picture, c.pixels, "Test");
+    ASSERT_NE(cut.texture, nullptr);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(cut.texture, nullptr, nullptr, &tw, &th);
+    EXPECT_EQ(cut.cutW > 0, c.cutsW);
+    EXPECT_EQ(cut.cutH > 0, c.cutsH);
+    EXPECT_EQ(tw, cut.w - cut.cutW);
+    EXPECT_EQ(th, cut.h - cut.cutH);
+    // The same picture rasterised whole, outside the cache.
+    const int step = PictureCache::sizeStep(c.pixels);
+    SDL_Surface* whole = wholeRaster(catalog.find(c.picture).file, step);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(cut.w, whole->w);
+    EXPECT_EQ(cut.h, whole->h);
+    PictureTexture ref;
+    ref.texture = SDL_CreateTextureFromSurface(target.renderer, whole);
+    ref.w = whole->w, ref.h = whole->h, ref.border = cut.border;
+    SDL_FreeSurface(whole);
+    SDL_SetTextureBlendMode(ref.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(ref.texture, SDL_ScaleModeLinear);
+    std::vector<Uint32> drawn[2];
+    for (int i = 0; i < 2; ++i) {
+      SDL_SetRenderDrawColor(target.renderer, 40, 90, 60, 255);
+      SDL_RenderClear(target.renderer);
+      drawNineParts(target.renderer, i ? ref : cut, 0, 0, static_cast<float>(c.w),
+                    static_cast<float>(c.h));
+      for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) drawn[i].push_back(target.at(x, y));
+    }
+    SDL_DestroyTexture(ref.texture);
+    // The rasteriser's rounding in a part's own frame may move an edge pixel's coverage by a
+    // level; nothing more.
+    int worst = 0, over = 0;
+    for (size_t i = 0; i < drawn[0].size(); ++i) {
+      int d = 0;
+      for (int k = 0; k < 32; k += 8)
+        d = std::max(d, std::abs(static_cast<int>((drawn[0][i] >> k) & 255) -
+                                 static_cast<int>((drawn[1][i] >> k) & 255)));
+      worst = std::max(worst, d);
+      over += d > 1;
+    }
+    EXPECT_EQ(over, 0) << "pixels differing by more than a level; the most: " << worst;
+  }
+}
+
+// A cut picture is kept as it is cut, under a key that says so, and drawn from the store next
+// time; kept pixels of the whole picture's size under that key are not taken for it.
+TEST(PixelStore, ACutPictureIsKeptCutAndDrawnFromTheStore) {
+  NinePartArt art;
+  PictureCatalog catalog(art.paths);
+  Target target(300, 120);
+  ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+  auto drawn = [&](MemoryPixels& store, PictureTexture& got) {
+    PictureCache cache(target.renderer, catalog);
+    cache.setPixelStore(&store);
+    got = cache.getNineParts("panel", 200, "Test");
+    std::vector<Uint32> pixels;
+    if (!got.texture) return pixels;
+    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(target.renderer);
+    drawNineParts(target.renderer, got, 0, 0, 300, 120);
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 300; ++x) pixels.push_back(target.at(x, y));
+    return pixels;
+  };
+  MemoryPixels store;
+  PictureTexture first, again;
+  const std::vector<Uint32> fresh = drawn(store, first);
+  ASSERT_GT(first.cutW, 0);
+  ASSERT_EQ(store.kept.size(), 1u);
+  std::ifstream in(catalog.find("panel").file, std::ios::binary);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const int step = PictureCache::sizeStep(200);
+  const std::string key = PictureCache::pixelKey(svg, step, first.cutW, first.cutH);
+  EXPECT_NE(key, PictureCache::pixelKey(svg, step));
+  ASSERT_EQ(store.kept.count(key), 1u);
+  EXPECT_EQ(store.kept[key].w, first.w - first.cutW);
+  EXPECT_EQ(store.kept[key].h, first.h - first.cutH);
+
+  EXPECT_EQ(drawn(store, again), fresh);
+  EXPECT_EQ(store.found, 1);
+  EXPECT_EQ(again.cutW, first.cutW);
+  EXPECT_EQ(again.cutH, first.cutH);
+
+  // The whole picture's size under the cut key: rasterised (and kept) anew.
+  MemoryPixels::Entry& e = store.kept[key];
+  e.w = e.h = step;
+  e.rgba.assign(static_cast<size_t>(step) * static_cast<size_t>(step) * 4, 200);
+  store.found = 0;
+  EXPECT_EQ(drawn(store, again), fresh);
+  EXPECT_EQ(store.found, 0);
+  EXPECT_EQ(store.kept[key].w, first.w - first.cutW);
 }
 
 // A border of half the picture leaves its corners no middle between them: the middle is filled

@@ -753,13 +753,15 @@ def level_file(i):
 
 
 # Pictures with a border are drawn in nine parts: their corners keep their shape on any size.
+# "even": the middle is the same all along x (and y): only a few pixels of it are rasterised
+# (the button's middle changes from top to bottom; the render tests check each such picture).
 PICTURES = {
-    "button": {"file": "art/button.svg", "border": 0.3},
-    "panel": {"file": "art/panel.svg", "border": 0.14},
+    "button": {"file": "art/button.svg", "border": 0.3, "even": "x"},
+    "panel": {"file": "art/panel.svg", "border": 0.14, "even": "xy"},
     "pill": {"file": "art/pill.svg", "border": 0.5},
     "blob": "art/blob.svg", "square": "art/square.svg",
     "square_done": "art/square_done.svg", "shade": "art/shade.svg",
-    "panel_done": {"file": "art/panel_done.svg", "border": 0.14},
+    "panel_done": {"file": "art/panel_done.svg", "border": 0.14, "even": "xy"},
     "question": "2753", "tick": "2705", "lock": "1f512", "sparkles": "2728", "cross": "274c",
     "construction": "1f6a7", "beetle": "1fab2", "home": "art/icon_home.svg",
     "restart": "art/icon_restart.svg", "bulb": "1f4a1", "skip": "art/icon_skip.svg",
