@@ -127,6 +127,9 @@ for (const file of walk(content)) {
     try {
       const doc = JSON.parse(text);
       if (rel === byActiveObjects) {
+        // Every string names a picture in use and its letters count as the first screens' (a
+        // panel's text must draw with the first font file); only the active objects' strings
+        // put their pictures in vexlorn.data.
         collectStrings(doc, new Set());
         collectActive(doc.objects, early);
       } else if (rel !== "pictures.json") {

@@ -138,11 +138,14 @@ struct Cut {
   int w = 0, h = 0, bx = 0, by = 0, cutW = 0, cutH = 0;
 };
 
+// Whether a picture's entry lets it be cut at a size step: nine parts, an even middle, large.
+bool mayCut(const PictureEntry& entry, int step) {
+  return step >= PictureCache::kCutFrom && entry.border > 0 && (entry.evenX || entry.evenY);
+}
+
 // False when there is nothing to leave out (small, no even middle, not a plain SVG).
 bool planCut(const std::string& svg, int step, const PictureEntry& entry, Cut& cut) {
-  if (step < PictureCache::kCutFrom || entry.border <= 0 || (!entry.evenX && !entry.evenY) ||
-      !plainSvg(svg, cut.svg))
-    return false;
+  if (!mayCut(entry, step) || !plainSvg(svg, cut.svg)) return false;
   const float vw = static_cast<float>(cut.svg.w), vh = static_cast<float>(cut.svg.h);
   cut.scale = std::min(static_cast<float>(step) / vw, static_cast<float>(step) / vh);
   cut.w = static_cast<int>(std::ceil(vw * cut.scale));
@@ -337,7 +340,7 @@ PictureTexture PictureCache::load(const std::string& name, float pixels, const s
   // Bitmaps have one size; SVGs one per step.
   int step = isSvg(entry.file) ? sizeStep(pixels) : 0;
   // Only pictures that may be cut have a second texture per step.
-  cut = cut && step && entry.border > 0 && (entry.evenX || entry.evenY) && step >= kCutFrom;
+  cut = cut && mayCut(entry, step);
   auto key = std::make_tuple(name, step, cut);
   auto it = textures_.find(key);
   if (it == textures_.end()) {
