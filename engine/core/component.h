@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/fields.h"
@@ -114,13 +115,23 @@ class Component : public std::enable_shared_from_this<Component> {
   int runIndex_ = -1;          // place in the engine's list of running components
 };
 
-// Registry of component classes by name (content files name them).
+// Registry of component classes by name (content files name them). Each class's registrar links
+// its own entry into a list at static initialisation, which allocates nothing; the first lookup
+// builds a hash table over the list (a registration after it makes it build the table again).
 class ComponentRegistry {
  public:
   using Factory = std::shared_ptr<Component> (*)();
-  static void add(const char* name, Factory f);
-  static std::shared_ptr<Component> create(const std::string& name);
-  static bool has(const std::string& name);
+  struct Entry {
+    const char* name;
+    Factory make;
+    Entry* next = nullptr;
+  };
+  // The entry must live as long as the program (a registrar's static member). A name registered
+  // twice makes the later registration's class.
+  static void add(Entry& entry);
+  // Null for a name no class is registered under.
+  static std::shared_ptr<Component> create(std::string_view name);
+  static bool has(std::string_view name);
   // Every registered name, in alphabetical order.
   static std::vector<std::string> names();
 };
@@ -130,9 +141,11 @@ class ComponentRegistry {
 // with its vtable, type name and functions in the program).
 template <class T>
 struct ComponentRegistrar {
-  explicit ComponentRegistrar(const char* name) {
-    ComponentRegistry::add(name, [] { return std::shared_ptr<Component>(makePooled<T>()); });
+  explicit ComponentRegistrar(const char* name) : entry{name, &make} {
+    ComponentRegistry::add(entry);
   }
+  static std::shared_ptr<Component> make() { return std::shared_ptr<Component>(makePooled<T>()); }
+  ComponentRegistry::Entry entry;
 };
 
 }  // namespace vx

@@ -1,7 +1,6 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -68,29 +67,6 @@ std::string MethodArg::show() const {
 }
 
 // ---- components ----
-
-namespace {
-std::map<std::string, ComponentRegistry::Factory>& factories() {
-  static std::map<std::string, ComponentRegistry::Factory> f;
-  return f;
-}
-}  // namespace
-
-void ComponentRegistry::add(const char* name, Factory f) {
-  factories()[name] = f;
-}
-std::shared_ptr<Component> ComponentRegistry::create(const std::string& name) {
-  auto it = factories().find(name);
-  return it == factories().end() ? nullptr : it->second();
-}
-bool ComponentRegistry::has(const std::string& name) {
-  return factories().count(name) > 0;
-}
-std::vector<std::string> ComponentRegistry::names() {
-  std::vector<std::string> out;
-  for (const auto& entry : factories()) out.push_back(entry.first);
-  return out;
-}
 
 Engine& Component::engine() const {
   return *object_->engine();
