@@ -292,7 +292,29 @@ static void PrepareResampleFilter(void)
     ready = SDL_TRUE;
 }
 HEADER
+  patch_SDL2_start "$src" "$dir"
   echo "$dir"
+}
+
+# The page's start: SDL's OpenGL ES 2 renderer compiles every shader it has when it is made, each
+# a synchronous round trip to the GPU process in a browser, one of them (external OES images,
+# which WebGL lacks) failing twice; the web build compiles each shader when something is first
+# drawn with it (the renderer's own path for a shader not yet compiled), and never the OES one.
+# The window's creation sets the canvas to 1x1 to learn whether CSS sizes it, which reallocates
+# the WebGL context's drawing buffer (the page made the context early); a canvas whose CSS size
+# already differs from its own size is sized by CSS, so the probe is only made when they agree.
+patch_SDL2_start() {
+  local src="$1" dir="$2"
+  local gles2="src/render/opengles2/SDL_render_gles2.c" video="src/video/emscripten/SDL_emscriptenvideo.c"
+  local hint='    data->texcoord_precision_hint = GLES2_GetTexCoordPrecisionEnumFromHint();'
+  local oes='    if (GLES2_CacheShader(data, GLES2_SHADER_FRAGMENT_TEXTURE_EXTERNAL_OES, GL_FRAGMENT_SHADER)) {'
+  local probe='    emscripten_set_canvas_element_size(wdata->canvas_id, 1, 1);'
+  [ "$(grep -cxF "$hint" "$src/$gles2")" = 1 ] && [ "$(grep -cxF "$oes" "$src/$gles2")" = 1 ] &&
+    [ "$(grep -cxF "$probe" "$src/$video")" = 1 ] ||
+    die "SDL's renderer or window creation is not as this script expects ($src/$gles2, $video)"
+  sed -i "s|^$hint\$|&\n    return 0; /* each shader when first drawn with (GLES2_SelectProgram) */|" "$dir/$gles2"
+  sed -i "\|^$oes\$|s|^|    if (0) /* no external OES images in WebGL */\n|" "$dir/$gles2"
+  sed -i "s|^$probe\$|    { int el_w = 0, el_h = 0; emscripten_get_canvas_element_size(wdata->canvas_id, \\&el_w, \\&el_h);\n      emscripten_get_element_css_size(wdata->canvas_id, \\&css_w, \\&css_h);\n      if (css_w == el_w \\&\\& css_h == el_h) /* the probe */\n&\n    }|" "$dir/$video"
 }
 
 # SDL2_image 2.6.3's CMake package asks for libpng and libjpeg even when stb_image decodes them,

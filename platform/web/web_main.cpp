@@ -163,7 +163,9 @@ bool WebApp::open() {
       mark("draw");
       // Only the first screen's pictures are kept between visits.
       scene_->pictures().setPixelStore(nullptr);
-    } else if (!pixelsHandedOver) {
+    } else if (firstFrameShown_ && !pixelsHandedOver) {
+      // A frame after the first one shown: the browser shows the frame drawn in the first
+      // animation frame, so the copies (tens of ms on a phone) would hold that one up.
       pixelsHandedOver = true;
       pagePixels.handOver();
     }

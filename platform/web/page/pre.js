@@ -189,6 +189,12 @@ function vexlornContextStep() {
   if (vexlornEarly.closed || !Module.canvas) return false;
   var gl = vexlornEarly.context;
   if (!gl) {
+    // The canvas gets the size in pixels SDL gives it (its CSS size times the pixel ratio, cut
+    // to whole pixels) first, so its drawing buffer is made at that size here and not made again
+    // when the program opens its window (SDL then sets the size it already has).
+    var css = Module.canvas.getBoundingClientRect();
+    Module.canvas.width = Math.trunc(css.width * Math.fround(devicePixelRatio));
+    Module.canvas.height = Math.trunc(css.height * Math.fround(devicePixelRatio));
     try {
       gl = Module.canvas.getContext("webgl",
         { alpha: false, depth: true, stencil: false, antialias: false });
