@@ -1,6 +1,5 @@
-// The component registry: a list the registrars link themselves into at static initialisation,
-// and a hash table over it, built at the first lookup (the content's load looks up a class for
-// every component of every level).
+// The component registry: a list of the registered classes, and a hash table over it, built at
+// the first lookup (the content's load looks up a class for every component of every level).
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -11,12 +10,13 @@ namespace vx {
 
 namespace {
 
-struct Registered {
-  ComponentRegistry::Entry* head = nullptr;
-  size_t count = 0;  // entries in the list
+struct Entry {
+  const char* name;
+  ComponentRegistry::Factory make;
 };
-Registered& registered() {
-  static Registered r;  // constant-initialised: usable by registrars in any file's initialisation
+// In the order of registration; made at the first (a registrar's static initialisation).
+std::vector<Entry>& registered() {
+  static std::vector<Entry> r;
   return r;
 }
 
@@ -30,8 +30,8 @@ std::uint32_t nameHash(std::string_view name) {
 class Table {
  public:
   Table() { build(); }
-  const ComponentRegistry::Entry* find(std::string_view name) {
-    if (built_ != registered().count) build();
+  const Entry* find(std::string_view name) {
+    if (built_ != registered().size()) build();
     if (slots_.empty()) return nullptr;
     const std::uint32_t h = nameHash(name);
     for (size_t i = h & mask_;; i = (i + 1) & mask_) {
@@ -43,7 +43,7 @@ class Table {
     }
   }
   std::vector<std::string> names() {
-    if (built_ != registered().count) build();
+    if (built_ != registered().size()) build();
     std::vector<std::string> out;
     for (const Slot& s : slots_)
       if (s.entry) out.emplace_back(s.entry->name);
@@ -55,15 +55,17 @@ class Table {
   struct Slot {
     std::uint32_t hash = 0;
     std::uint32_t length = 0;
-    const ComponentRegistry::Entry* entry = nullptr;
+    const Entry* entry = nullptr;
   };
   void build() {
     size_t size = 16;
-    while (size < 2 * registered().count) size *= 2;
+    while (size < 2 * registered().size()) size *= 2;
     slots_.assign(size, Slot{});
     mask_ = size - 1;
-    // The list runs from the latest registration back: a name already placed keeps its class.
-    for (const ComponentRegistry::Entry* e = registered().head; e; e = e->next) {
+    // From the latest registration back: a name already placed keeps its class.
+    const std::vector<Entry>& list = registered();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+      const Entry* e = &*it;
       const std::string_view name = e->name;
       const std::uint32_t h = nameHash(name);
       for (size_t i = h & mask_;; i = (i + 1) & mask_) {
@@ -75,7 +77,7 @@ class Table {
         if (s.hash == h && name == s.entry->name) break;
       }
     }
-    built_ = registered().count;
+    built_ = list.size();
   }
   std::vector<Slot> slots_;
   size_t mask_ = 0;
@@ -89,11 +91,10 @@ Table& table() {
 
 }  // namespace
 
-void ComponentRegistry::add(Entry& entry) {
-  Registered& r = registered();
-  entry.next = r.head;
-  r.head = &entry;
-  ++r.count;
+void ComponentRegistry::add(const char* name, Factory f) {
+  std::vector<Entry>& list = registered();
+  if (list.empty()) list.reserve(256);  // the game registers about 180
+  list.push_back({name, f});
 }
 
 std::shared_ptr<Component> ComponentRegistry::create(std::string_view name) {

@@ -115,20 +115,15 @@ class Component : public std::enable_shared_from_this<Component> {
   int runIndex_ = -1;          // place in the engine's list of running components
 };
 
-// Registry of component classes by name (content files name them). Each class's registrar links
-// its own entry into a list at static initialisation, which allocates nothing; the first lookup
+// Registry of component classes by name (content files name them). Registering keeps the name's
+// pointer and the factory in a list (no copy of the name, no node per class); the first lookup
 // builds a hash table over the list (a registration after it makes it build the table again).
 class ComponentRegistry {
  public:
   using Factory = std::shared_ptr<Component> (*)();
-  struct Entry {
-    const char* name;
-    Factory make;
-    Entry* next = nullptr;
-  };
-  // The entry must live as long as the program (a registrar's static member). A name registered
-  // twice makes the later registration's class.
-  static void add(Entry& entry);
+  // `name` must live as long as the program (a string literal). A name registered twice makes
+  // the later registration's class.
+  static void add(const char* name, Factory f);
   // Null for a name no class is registered under.
   static std::shared_ptr<Component> create(std::string_view name);
   static bool has(std::string_view name);
@@ -141,11 +136,9 @@ class ComponentRegistry {
 // with its vtable, type name and functions in the program).
 template <class T>
 struct ComponentRegistrar {
-  explicit ComponentRegistrar(const char* name) : entry{name, &make} {
-    ComponentRegistry::add(entry);
+  explicit ComponentRegistrar(const char* name) {
+    ComponentRegistry::add(name, [] { return std::shared_ptr<Component>(makePooled<T>()); });
   }
-  static std::shared_ptr<Component> make() { return std::shared_ptr<Component>(makePooled<T>()); }
-  ComponentRegistry::Entry entry;
 };
 
 }  // namespace vx
