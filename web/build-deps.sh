@@ -296,13 +296,14 @@ HEADER
   echo "$dir"
 }
 
-# The page's start: SDL's OpenGL ES 2 renderer compiles every shader it has when it is made, each
-# a synchronous round trip to the GPU process in a browser, one of them (external OES images,
-# which WebGL lacks) failing twice; the web build compiles each shader when something is first
-# drawn with it (the renderer's own path for a shader not yet compiled), and never the OES one.
-# The window's creation sets the canvas to 1x1 to learn whether CSS sizes it, which reallocates
-# the WebGL context's drawing buffer (the page made the context early); a canvas whose CSS size
-# already differs from its own size is sized by CSS, so the probe is only made when they agree.
+# The page's start: SDL's OpenGL ES 2 renderer compiles every shader it has when it is made (seven
+# compilations, each waited for: a synchronous round trip to the GPU process in a browser; one is
+# for external OES images, of no use in WebGL); the web build compiles each shader when something
+# is first drawn with it (the renderer's own path for a shader not yet compiled: the first frame
+# uses four), and never the OES one. The window's creation sets the canvas to 1x1 to learn
+# whether CSS sizes it, which makes the WebGL context's drawing buffer again twice (the page made
+# the context early, at the canvas's final size); a canvas whose CSS size already differs from
+# its own size is sized by CSS, so the probe is only made when the two agree.
 patch_SDL2_start() {
   local src="$1" dir="$2"
   local gles2="src/render/opengles2/SDL_render_gles2.c" video="src/video/emscripten/SDL_emscriptenvideo.c"
