@@ -1096,7 +1096,11 @@ bool SceneBuild::buildNext(ContentIssues& issues) {
 
 bool SceneBuild::finish(ContentIssues& issues) {
   const int errors = issues.errorCount();
-  while (s_->left > 0) buildNext(issues);
+  {
+    // One order for them all: the free lists are sorted once, not at every file.
+    pool::InAddressOrder inOrder;
+    while (s_->left > 0) buildNext(issues);
+  }
   s_->builder->setIssues(issues);
   s_->settle(added);
   return issues.errorCount() == errors;

@@ -73,9 +73,9 @@ void fail(const std::string& message) {
 bool lateCodeIn() {
   return EM_ASM_INT({
            var second = Module.vexlornSecondPart;
-           if (second && second.state() != = "none") return second.state() == = "in" ? 1 : 0;
+           if (second && second.state() != "none") return second.state() == "in" ? 1 : 0;
            var pictures = Module.vexlornLater && Module.vexlornLater.pictures;
-           return pictures && (pictures.state == = "in" || pictures.state == = "failed") ? 1 : 0;
+           return pictures && (pictures.state == "in" || pictures.state == "failed") ? 1 : 0;
          }) != 0;
 }
 
