@@ -50,9 +50,10 @@ bool GameHost::loadContent(const std::string& contentDir, ContentIssues& issues)
   // for more than its own file.
   def->beforeLoad = [this] {
     if (build_->left() == 0) return;
-    ContentIssues late;
-    for (const std::string& path : LoadNeeds::of(kSceneName, *engine_))
+    for (const std::string& path : LoadNeeds::of(kSceneName, *engine_)) {
+      ContentIssues late;
       if (!build_->bringIn(path, late)) lateFailed(late);
+    }
   };
   scene_ = def;
   engine_->addScene(def);
