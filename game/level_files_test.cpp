@@ -24,7 +24,11 @@ namespace fs = std::filesystem;
 const fs::path kContent = fs::path(__FILE__).parent_path().parent_path() / "content";
 
 struct Game {
-  fs::path store = fs::temp_directory_path() / "vexlorn-level-files-test-prefs.json";
+  // One store per test: ctest runs this file's tests side by side.
+  fs::path store =
+      fs::temp_directory_path() /
+      ("vexlorn-level-files-" +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
   vx::HeadlessDevice device;
   vx::HeadlessAudio audio;
   vx::GameHost host{device, audio};
