@@ -308,6 +308,41 @@ TEST(PictureNames, TwemojiFilesAreFoundWithAndWithoutTheVariationSelector) {
   EXPECT_FALSE(catalog.find("notListed").problem.empty());
 }
 
+// Files are found in any folder under the content folder; a folder named like a picture is none.
+TEST(PictureNames, APictureIsAFileWhereverItsEntrySaysAndNeverAFolder) {
+  Art art;
+  writeFile(art.dir / "content/art/sub/deep.svg", "<svg/>");
+  writeFile(art.dir / "content/top.svg", "<svg/>");
+  fs::create_directories(art.dir / "content/art/folder.svg");
+  fs::create_directories(art.dir / "twemoji/1f4a1.svg");
+  writeFile(art.dir / "content/pictures.json", R"({"deep": "art/sub/deep.svg", "top": "top.svg",
+    "folder": "art/folder.svg", "gone": "art/sub/gone.svg", "bulb": "1f4a1", "heart": "2764",
+    "white": "art/white.svg"})");
+  struct Case {
+    const char* name;
+    const char* file;  // relative to the test's folder; "" when it cannot be found
+  };
+  const Case cases[] = {{"deep", "content/art/sub/deep.svg"},
+                        {"top", "content/top.svg"},
+                        {"folder", ""},
+                        {"gone", ""},
+                        {"bulb", ""},
+                        {"heart", "twemoji/2764.svg"},
+                        {"white", "content/art/white.svg"}};
+  PictureCatalog catalog(art.paths);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureEntry& e = catalog.find(c.name);
+    if (*c.file) {
+      EXPECT_EQ(fs::path(e.file), art.dir / c.file);
+      EXPECT_TRUE(e.problem.empty());
+    } else {
+      EXPECT_TRUE(e.file.empty());
+      EXPECT_FALSE(e.problem.empty());
+    }
+  }
+}
+
 // The browser build's pictures come after the first frame. Until they are in, a picture whose
 // file is not there yet draws nothing (not the magenta stand-in) and is not reported; then it is
 // drawn as it would have been from the start, and one that never came is missing.
