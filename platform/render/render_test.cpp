@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -512,7 +513,8 @@ TEST(InterfaceDrawing, PicturesLookTheSameDrawnDirectlyOrMadeUp) {
   }
 }
 
-// A store of rasterised pixels as the browser keeps it between visits, in memory.
+// A store of rasterised pixels as the browser keeps it between visits, in memory; with
+// `textures`, it makes the textures of what it has itself (as the page does).
 struct MemoryPixels : PixelStore {
   struct Entry {
     int w = 0, h = 0;
@@ -520,6 +522,15 @@ struct MemoryPixels : PixelStore {
   };
   std::map<std::string, Entry> kept;
   int found = 0;
+  bool textures = false;
+  SDL_Texture* texture(SDL_Renderer* renderer, const std::string& key, int w, int h) override {
+    if (!textures) return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t) SDL_UpdateTexture(t, nullptr, kept[key].rgba.data(), w * 4);
+    ++found;
+    return t;
+  }
   bool find(const std::string& key, int& w, int& h) override {
     auto it = kept.find(key);
     if (it == kept.end()) return false;
@@ -558,32 +569,37 @@ bool samePixels(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
 }
 
 // A picture rasterised once is kept under its file's content and size step; the next start
-// draws it from the store, exactly as rasterised, without rasterising it again.
+// draws it from the store, exactly as rasterised, without rasterising it again: copied from the
+// store, or from a texture the store made.
 TEST(PixelStore, APictureKeptOnceIsDrawnFromTheStoreNextTime) {
   const std::vector<Rgb> plain = halvesDrawn(nullptr);
-  MemoryPixels store;
-  EXPECT_TRUE(samePixels(halvesDrawn(&store), plain));
-  ASSERT_EQ(store.kept.size(), 1u);
-  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
-                          R"(<rect width="50" height="100" fill="#ff0000"/>)"
-                          R"(<rect x="50" width="50" height="100" fill="#0000ff"/></svg>)";
-  const std::string key = PictureCache::pixelKey(svg, PictureCache::sizeStep(100));
-  ASSERT_EQ(store.kept.count(key), 1u);
-  EXPECT_EQ(store.found, 0);
+  for (bool textures : {false, true}) {
+    SCOPED_TRACE(textures ? "texture made by the store" : "copied");
+    MemoryPixels store;
+    store.textures = textures;
+    EXPECT_TRUE(samePixels(halvesDrawn(&store), plain));
+    ASSERT_EQ(store.kept.size(), 1u);
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+                            R"(<rect width="50" height="100" fill="#ff0000"/>)"
+                            R"(<rect x="50" width="50" height="100" fill="#0000ff"/></svg>)";
+    const std::string key = PictureCache::pixelKey(svg, PictureCache::sizeStep(100));
+    ASSERT_EQ(store.kept.count(key), 1u);
+    EXPECT_EQ(store.found, 0);
 
-  EXPECT_TRUE(samePixels(halvesDrawn(&store), plain));
-  EXPECT_EQ(store.found, 1);
-  // Drawn from the store, not rasterised: kept pixels painted green show green.
-  for (size_t i = 0; i < store.kept[key].rgba.size(); i += 4) {
-    unsigned char* p = &store.kept[key].rgba[i];
-    p[0] = 0, p[1] = 255, p[2] = 0, p[3] = 255;
+    EXPECT_TRUE(samePixels(halvesDrawn(&store), plain));
+    EXPECT_EQ(store.found, 1);
+    // Drawn from the store, not rasterised: kept pixels painted green show green.
+    for (size_t i = 0; i < store.kept[key].rgba.size(); i += 4) {
+      unsigned char* p = &store.kept[key].rgba[i];
+      p[0] = 0, p[1] = 255, p[2] = 0, p[3] = 255;
+    }
+    const std::vector<Rgb> green = halvesDrawn(&store);
+    EXPECT_TRUE(near(green[50 * 100 + 25], {0, 255, 0}, 0));
+    EXPECT_TRUE(near(green[50 * 100 + 75], {0, 255, 0}, 0));
+    // Another file's content or another size step is another key.
+    EXPECT_NE(PictureCache::pixelKey(svg + " ", 128), PictureCache::pixelKey(svg, 128));
+    EXPECT_NE(PictureCache::pixelKey(svg, 91), PictureCache::pixelKey(svg, 128));
   }
-  const std::vector<Rgb> green = halvesDrawn(&store);
-  EXPECT_TRUE(near(green[50 * 100 + 25], {0, 255, 0}, 0));
-  EXPECT_TRUE(near(green[50 * 100 + 75], {0, 255, 0}, 0));
-  // Another file's content or another size step is another key.
-  EXPECT_NE(PictureCache::pixelKey(svg + " ", 128), PictureCache::pixelKey(svg, 128));
-  EXPECT_NE(PictureCache::pixelKey(svg, 91), PictureCache::pixelKey(svg, 128));
 }
 
 // An entry that cannot be what the rasteriser made of its key is rasterised again (and kept
@@ -852,6 +868,13 @@ TEST(PixelStore, ACutPictureIsKeptCutAndDrawnFromTheStore) {
   EXPECT_EQ(store.found, 1);
   EXPECT_EQ(again.cutW, first.cutW);
   EXPECT_EQ(again.cutH, first.cutH);
+  // The same from a texture the store makes of it.
+  store.textures = true;
+  EXPECT_EQ(drawn(store, again), fresh);
+  EXPECT_EQ(store.found, 2);
+  EXPECT_EQ(std::tuple(again.w, again.h, again.cutW, again.cutH),
+            std::tuple(first.w, first.h, first.cutW, first.cutH));
+  store.textures = false;
 
   // The whole picture's size under the cut key: rasterised (and kept) anew.
   MemoryPixels::Entry& e = store.kept[key];
