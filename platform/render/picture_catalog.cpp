@@ -28,13 +28,17 @@ std::string lower(std::string s) {
   return s;
 }
 
-// Which files are in the folders looked in, each folder listed once when first looked in. A
-// looked-up file that is not there costs the browser build's file system an exception thrown
-// and caught (the first visit's catalog looks for some 400 files its first screens do not have:
-// over 100 ms of a slow phone's start); a listing is one call a folder.
+// Whether files are there: looked up one by one, or (listed) in a listing of their folder made
+// when the folder is first looked in (AssetPaths::listFolders: a browser's first visit looks for
+// some 400 files its first screens do not have, each a costly miss).
 class Folders {
  public:
+  explicit Folders(bool listed) : listed_(listed) {}
   bool hasFile(const fs::path& p) {
+    if (!listed_) {
+      std::error_code ec;
+      return fs::is_regular_file(p, ec);
+    }
     auto [it, fresh] = files_.try_emplace(p.parent_path().string());
     if (fresh) {
       std::error_code ec;
@@ -48,6 +52,7 @@ class Folders {
   }
 
  private:
+  bool listed_;
   std::map<std::string, std::set<std::string>> files_;  // folder -> its regular files' names
 };
 
@@ -81,7 +86,7 @@ PictureCatalog::PictureCatalog(const AssetPaths& paths) : paths_(paths) {
 }
 
 std::string PictureCatalog::twemojiFile(const std::string& dir, const std::string& code) {
-  Folders folders;
+  Folders folders(false);
   return twemojiIn(folders, dir, code);
 }
 
@@ -105,7 +110,7 @@ void PictureCatalog::load() {
     return;
   }
   // Listed afresh at each load: files may have arrived since the last.
-  Folders folders;
+  Folders folders(paths_.listFolders);
   for (auto& [name, value] : j.items()) {
     PictureEntry e;
     std::string source;

@@ -88,6 +88,8 @@ struct Art {
     paths.twemoji = (dir / "twemoji").string();
     paths.fonts = findAssetPaths({}, nullptr).fonts;
     paths.picturesLater = picturesLater;
+    // As in the browser build, whose pictures come later: files looked for in folder listings.
+    paths.listFolders = picturesLater;
     if (lateFiles) addLateFiles();
   }
   // The files of "late" (halves) and "lateEmoji" (green), which come after the start.
@@ -330,16 +332,19 @@ TEST(PictureNames, APictureIsAFileWhereverItsEntrySaysAndNeverAFolder) {
                         {"bulb", ""},
                         {"heart", "twemoji/2764.svg"},
                         {"white", "content/art/white.svg"}};
-  PictureCatalog catalog(art.paths);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const PictureEntry& e = catalog.find(c.name);
-    if (*c.file) {
-      EXPECT_EQ(fs::path(e.file), art.dir / c.file);
-      EXPECT_TRUE(e.problem.empty());
-    } else {
-      EXPECT_TRUE(e.file.empty());
-      EXPECT_FALSE(e.problem.empty());
+  for (bool listed : {false, true}) {
+    art.paths.listFolders = listed;
+    PictureCatalog catalog(art.paths);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (listed ? ", folders listed" : ", files looked up"));
+      const PictureEntry& e = catalog.find(c.name);
+      if (*c.file) {
+        EXPECT_EQ(fs::path(e.file), art.dir / c.file);
+        EXPECT_TRUE(e.problem.empty());
+      } else {
+        EXPECT_TRUE(e.file.empty());
+        EXPECT_FALSE(e.problem.empty());
+      }
     }
   }
 }

@@ -46,6 +46,7 @@ AssetPaths packedPaths() {
              "/fonts/DejaVuSans-Bold.ttf"};
   // The pictures the first screens do not draw come after the first frame (the page's later.js),
   // unless the page read them before the start (a repeat visit).
+  p.listFolders = true;
   p.picturesLater = EM_ASM_INT({
                       return Module.vexlornLater && Module.vexlornLater.pictures.state == "in";
                     }) == 0;
