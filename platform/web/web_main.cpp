@@ -46,6 +46,7 @@ AssetPaths packedPaths() {
              "/fonts/DejaVuSans-Bold.ttf"};
   // The pictures the first screens do not draw come after the first frame (the page's later.js),
   // unless the page read them before the start (a repeat visit).
+  p.listFolders = true;
   p.picturesLater = EM_ASM_INT({
                       return Module.vexlornLater && Module.vexlornLater.pictures.state == "in";
                     }) == 0;
@@ -92,6 +93,23 @@ class PagePixels : public PixelStore {
   }
   void copy(const std::string& key, unsigned char* rgba) override {
     EM_ASM({ Module.vexlornPixels.copy(UTF8ToString($0), $1); }, key.c_str(), rgba);
+  }
+  // The page's copy goes to the graphics card as it is: no surface made, cleared and filled with
+  // it in the program's memory first (some megabytes with the question open).
+  SDL_Texture* texture(SDL_Renderer* renderer, const std::string& key, int w, int h) override {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    // Bound by SDL (the renderer's context current, its texture unit active), filled by the page.
+    bool filled = SDL_GL_BindTexture(t, nullptr, nullptr) == 0 &&
+                  EM_ASM_INT({ return Module.vexlornPixels.upload(UTF8ToString($0), GLctx); },
+                             key.c_str()) != 0;
+    SDL_GL_UnbindTexture(t);
+    if (!filled) {
+      SDL_DestroyTexture(t);
+      return nullptr;
+    }
+    return t;
   }
   // Held until the first frame is out: copying them is not the first frame's work.
   void keep(const std::string& key, SDL_Surface* rgba) override { held_.emplace_back(key, rgba); }
