@@ -11,15 +11,14 @@ namespace vx {
 // ---- references ----
 
 ObjRef::ObjRef(GameObject* o) {
-  if (o) p_ = o->weak_from_this();
+  if (o) {
+    p_ = o->weak_from_this();
+    o_ = o;
+  }
 }
 GameObject* ObjRef::get() const {
   GameObject* o = raw();
   return o && !o->pendingRemoval() ? o : nullptr;
-}
-GameObject* ObjRef::raw() const {
-  auto s = p_.lock();
-  return s.get();  // owned by its parent or the scene; the weak pointer notices its end
 }
 
 Component* CompRefBase::getBase() const {
@@ -28,14 +27,12 @@ Component* CompRefBase::getBase() const {
   if (c->object() && c->object()->pendingRemoval()) return nullptr;
   return c;
 }
-Component* CompRefBase::rawBase() const {
-  return p_.lock().get();
-}
 void CompRefBase::setBase(Component* c) {
   if (c)
     p_ = c->weak_from_this();
   else
     p_.reset();
+  c_ = c;
 }
 
 // ---- methods ----
