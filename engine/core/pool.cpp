@@ -1,9 +1,14 @@
 #include "engine/core/pool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <new>
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#endif
 
 namespace vx::pool {
 
@@ -11,7 +16,31 @@ namespace {
 
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = 64;  // blocks up to 1 KiB
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// Memory comes in chunks of one huge page each, 2 MiB aligned and marked for huge pages: a
+// large scene's objects (the definition and the running copy) spread over many megabytes, and
+// with 4 KiB pages every few objects of a load would need an address translation the processor
+// no longer holds.
+constexpr std::size_t kChunk = 2 * 1024 * 1024;
+char* newChunk() {
+  // Twice the size, then the unaligned ends given back.
+  void* m = mmap(nullptr, 2 * kChunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) return nullptr;
+  auto at = reinterpret_cast<std::uintptr_t>(m);
+  std::uintptr_t aligned = (at + kChunk - 1) & ~(kChunk - 1);
+  if (aligned > at) munmap(m, aligned - at);
+  if (aligned + kChunk < at + 2 * kChunk)
+    munmap(reinterpret_cast<void*>(aligned + kChunk), at + 2 * kChunk - (aligned + kChunk));
+  auto* chunk = reinterpret_cast<char*>(aligned);
+  madvise(chunk, kChunk, MADV_HUGEPAGE);  // a hint: without it the chunk works as well
+  return chunk;
+}
+#else
 constexpr std::size_t kChunk = 64 * 1024;
+char* newChunk() {
+  return static_cast<char*>(std::aligned_alloc(kGrain, kChunk));
+}
+#endif
 
 struct FreeBlock {
   FreeBlock* next;
@@ -80,14 +109,20 @@ void* allocate(std::size_t bytes) {
   if (!lp) throw std::bad_alloc();
   Lists& l = *lp;
   FreeStack& f = l.free[c];
-  if (f.size > 0) return f.items[--f.size];
+  if (f.size > 0) {
+    void* p = f.items[--f.size];
+    // The next block of this size is asked for now, to be written: a scene load takes blocks of
+    // a size one after another, and the next one's memory then arrives while this one is used.
+    if (f.size > 0) __builtin_prefetch(f.items[f.size - 1], 1);
+    return p;
+  }
   if (FreeBlock* b = f.spill) {
     f.spill = b->next;
     return b;
   }
   std::size_t size = c * kGrain;
   if (static_cast<std::size_t>(l.end - l.cursor) < size) {
-    auto* chunk = static_cast<char*>(std::aligned_alloc(kGrain, kChunk));
+    char* chunk = newChunk();
     if (!chunk) throw std::bad_alloc();
     l.cursor = chunk;
     l.end = chunk + kChunk;
