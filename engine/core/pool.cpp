@@ -82,10 +82,14 @@ struct Lists {
 // after the thread's own thread-lived objects are gone (a reference to a component held by a
 // static, released at exit), so the lists and the chunks the blocks live in stay as long as the
 // process does.
+thread_local Lists* threadLists = nullptr;  // constant-initialised: read without a guard
+[[gnu::noinline]] Lists* makeLists() noexcept {
+  threadLists = new (std::nothrow) Lists;
+  return threadLists;
+}
 Lists* lists() noexcept {
-  thread_local Lists* l = nullptr;  // constant-initialised: read without a guard
-  if (!l) l = new (std::nothrow) Lists;
-  return l;
+  Lists* l = threadLists;
+  return l ? l : makeLists();
 }
 
 // Under the address sanitizer every block goes to the ordinary allocator, so a use after
@@ -100,22 +104,12 @@ std::size_t classOf(std::size_t bytes) {
 }
 #endif
 
-}  // namespace
-
-void* allocate(std::size_t bytes) {
-  std::size_t c = classOf(bytes);
-  if (c == 0 || c >= kClasses) return ::operator new(bytes);
-  Lists* lp = lists();
-  if (!lp) throw std::bad_alloc();
-  Lists& l = *lp;
+// The rarer ways, kept out of the common ones (a pop from a stack, a push onto it), which stay a
+// few instructions each: a scene load takes and gives back blocks some ten times an object.
+// A block when its size's stack is empty: one freed while the stack could not grow, else new
+// memory.
+[[gnu::noinline]] void* takeFresh(Lists& l, std::size_t c) {
   FreeStack& f = l.free[c];
-  if (f.size > 0) {
-    void* p = f.items[--f.size];
-    // The next block of this size is asked for now, to be written: a scene load takes blocks of
-    // a size one after another, and the next one's memory then arrives while this one is used.
-    if (f.size > 0) __builtin_prefetch(f.items[f.size - 1], 1);
-    return p;
-  }
   if (FreeBlock* b = f.spill) {
     f.spill = b->next;
     return b;
@@ -131,6 +125,31 @@ void* allocate(std::size_t bytes) {
   l.cursor += size;
   return p;
 }
+// A freed block when its size's stack is full: the stack grows, or else the block is threaded.
+[[gnu::noinline]] void keepFreed(FreeStack& f, void* p) noexcept {
+  if (f.push(p)) return;
+  auto* b = static_cast<FreeBlock*>(p);
+  b->next = f.spill;
+  f.spill = b;
+}
+
+}  // namespace
+
+void* allocate(std::size_t bytes) {
+  std::size_t c = classOf(bytes);
+  if (c == 0 || c >= kClasses) return ::operator new(bytes);
+  Lists* l = lists();
+  if (!l) throw std::bad_alloc();
+  FreeStack& f = l->free[c];
+  if (f.size > 0) {
+    void* p = f.items[--f.size];
+    // The next block of this size is asked for now, to be written: a scene load takes blocks of
+    // a size one after another, and the next one's memory then arrives while this one is used.
+    if (f.size > 0) __builtin_prefetch(f.items[f.size - 1], 1);
+    return p;
+  }
+  return takeFresh(*l, c);
+}
 
 void deallocate(void* p, std::size_t bytes) noexcept {
   std::size_t c = classOf(bytes);
@@ -141,10 +160,11 @@ void deallocate(void* p, std::size_t bytes) noexcept {
   Lists* l = lists();
   if (!l) return;  // no lists on this thread and no memory for them: the block stays unused
   FreeStack& f = l->free[c];
-  if (f.push(p)) return;
-  auto* b = static_cast<FreeBlock*>(p);
-  b->next = f.spill;
-  f.spill = b;
+  if (f.size < f.capacity) {
+    f.items[f.size++] = p;
+    return;
+  }
+  keepFreed(f, p);
 }
 
 InAddressOrder::InAddressOrder() noexcept {
