@@ -98,12 +98,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class Component;
   friend class SceneBuilder;
   void attachChild(std::shared_ptr<GameObject> c, size_t index = SIZE_MAX);
+  std::shared_ptr<GameObject> detachChild(GameObject* c);
   // The one copy of a name or tag that every object with it points at (they repeat from level
   // to level and from copy to copy of a scene): a copy of an object takes a pointer instead of
   // copying strings, and the objects stay small. Kept for the whole process (names and tags
   // come from the content, not from play).
   static const std::string* shared(std::string s);
-  std::shared_ptr<GameObject> detachChild(GameObject* c);
 
   // Laid out without gaps, and what the scene passes (removal, leaving the scene, the copy's
   // walk) read on every object side by side: a large scene's rebuild is bound by the memory it
