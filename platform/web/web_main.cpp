@@ -66,6 +66,19 @@ void fail(const std::string& message) {
   EM_ASM({ Module.vexlornPage.fatal(UTF8ToString($0)); }, message.c_str());
 }
 
+// Whether the code that builds the later level files has come: they are built after the first
+// frame, by the program's second part (page/split.js), or, in a program not split, once the
+// later pictures are settled (page/later.js). The split's count runs hold both back, so that code
+// is counted out of the first part. A level started before then is built on the spot.
+bool lateCodeIn() {
+  return EM_ASM_INT({
+           var second = Module.vexlornSecondPart;
+           if (second && second.state() != "none") return second.state() == "in" ? 1 : 0;
+           var pictures = Module.vexlornLater && Module.vexlornLater.pictures;
+           return pictures && (pictures.state == "in" || pictures.state == "failed") ? 1 : 0;
+         }) != 0;
+}
+
 // The first screen's pictures as rasterised on an earlier visit, kept by the page
 // (page/pixels.js); what the first frame rasterises anew is handed to it to keep.
 class PagePixels : public PixelStore {
@@ -148,6 +161,7 @@ bool WebApp::open() {
     fail("the game's content cannot be loaded:\n" + issues.show());
     return false;
   }
+  host_->setLateContent(false);  // until lateCodeIn
   mark("content");
   scene_ = std::make_unique<SceneRenderer>(renderer_, paths);
   scene_->pictures().setPixelStore(&pagePixels);
@@ -265,6 +279,14 @@ void WebApp::frame() {
   input_->update(now / 1000.0);
   services_.local.update(static_cast<float>(dt));
   host_->frame(static_cast<float>(dt));
+  if (!lateContent_ && host_->contentLeft() > 0 && lateCodeIn()) {
+    lateContent_ = true;
+    host_->setLateContent(true);
+  }
+  if (!contentFailed_ && !host_->contentError().empty()) {
+    contentFailed_ = true;
+    fail("the game's content cannot be loaded:\n" + host_->contentError());
+  }
   SDL_RenderPresent(renderer_);
   keyboard_.afterFrame();
   stats_.add(emscripten_get_now() - now);
