@@ -407,7 +407,8 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
   };
   auto copy = [&](GameObject& src, auto& self) -> std::shared_ptr<GameObject> {
     if (linkScene && !remains_.empty()) takeApartOne();
-    auto o = makePooled<GameObject>(src.name());
+    auto o = makePooled<GameObject>();
+    o->name_ = src.name_;
     o->tag_ = src.tag_;
     o->layer_ = src.layer_;
     o->active_ = src.active_;
