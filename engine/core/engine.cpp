@@ -112,6 +112,10 @@ void Engine::addScene(std::shared_ptr<const SceneDef> def) {
   scenes_[def->name] = std::move(def);
 }
 
+void Engine::addedToScene(GameObject& o) {
+  walk(o, [](GameObject& each) { CopyAccess::definesScene(each) = true; });
+}
+
 const SceneDef* Engine::scene(const std::string& name) const {
   auto it = scenes_.find(name);
   return it == scenes_.end() ? nullptr : it->second.get();
@@ -170,6 +174,7 @@ void Engine::doSceneLoad() {
   requestedScene_.clear();
   const SceneDef* def = scene(name);
   if (!def) return;
+  if (def->beforeLoad) def->beforeLoad();
   // The old trees are ended here but taken apart during the copy, object for object, so the
   // copy takes the blocks each part has just given back while they are still in the cache.
   clearScene(true, true);
