@@ -77,7 +77,8 @@ void Store::OnPurcComplete(const std::string& productId) {
 void Store::completed(const std::string& productId, const std::string& token) {
   vx::Prefs& prefs = engine().prefs();
   std::vector<std::string> credited;
-  for (std::string_view line : vx::splitParts(prefs.getString(keys::Purchases, ""), '\n'))
+  const std::string stored = prefs.getString(keys::Purchases, "");
+  for (std::string_view line : vx::splitParts(stored, '\n'))
     if (!line.empty()) credited.emplace_back(line);
   bool seen = false;
   for (const std::string& t : credited) seen = seen || t == token;

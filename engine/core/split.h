@@ -2,6 +2,7 @@
 // into the program, which the browser build pays for in bytes before its first frame.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ inline std::vector<std::string_view> splitParts(std::string_view text, char sepa
   return parts;
 }
 
+// The parts point into the text: a temporary string would be gone before they are read.
+std::vector<std::string_view> splitParts(std::string&&, char) = delete;
+
 // The words between runs of white space (space, tab, line breaks, vertical tab, form feed), as
 // reading strings from a stream in the classic locale gives them. Bytes of other letters are
 // never white space.
@@ -39,5 +43,6 @@ inline std::vector<std::string_view> splitWords(std::string_view text) {
   }
   return words;
 }
+std::vector<std::string_view> splitWords(std::string&&) = delete;
 
 }  // namespace vx
