@@ -53,8 +53,9 @@ void BM_GameSceneParse(benchmark::State& state) {
 BENCHMARK(BM_GameSceneParse)->Unit(benchmark::kMillisecond);
 
 // The content phase of a start: GameHost::loadContent reads the picture and sound lists, the
-// scene index, scene/main.json and every level file, and builds the checked scene definition.
-void BM_ContentLoad(benchmark::State& state) {
+// scene index and scene/main.json, and builds the checked scene definition; the level files come
+// later (BM_ContentLoadWhole: loadContent and every level file, as `vexlorn --check` does).
+void contentLoad(benchmark::State& state, bool whole) {
   vx::Log::setEcho(false);
   const std::string dir = contentDir();
   vx::HeadlessDevice device;
@@ -66,23 +67,34 @@ void BM_ContentLoad(benchmark::State& state) {
     host = std::make_unique<vx::GameHost>(device, audio);
     state.ResumeTiming();
     vx::ContentIssues issues;
-    if (!host->loadContent(dir, issues)) {
+    if (!host->loadContent(dir, issues) || (whole && !host->finishContent(issues))) {
       state.SkipWithError(issues.show().c_str());
       return;
     }
   }
 }
+void BM_ContentLoad(benchmark::State& state) {
+  contentLoad(state, false);
+}
 BENCHMARK(BM_ContentLoad)->Unit(benchmark::kMillisecond);
+void BM_ContentLoadWhole(benchmark::State& state) {
+  contentLoad(state, true);
+}
+BENCHMARK(BM_ContentLoadWhole)->Unit(benchmark::kMillisecond);
 
+// A started game; `whole`: every level file in first (the scene every level start copies once
+// they have come), else the start's own (the main scene and the level it opens).
 struct Running {
   vx::HeadlessDevice device;
   vx::HeadlessAudio audio;
   vx::GameHost host{device, audio};
   std::string prefs;
-  Running() {
+  explicit Running(bool whole = true) {
     vx::Log::setEcho(false);
     vx::ContentIssues issues;
-    if (!host.loadContent(contentDir(), issues)) throw std::runtime_error(issues.show());
+    if (!host.loadContent(contentDir(), issues) || (whole && !host.finishContent(issues)))
+      throw std::runtime_error(issues.show());
+    host.setLateContent(false);
     prefs = (std::filesystem::temp_directory_path() / "vexlorn-bench-prefs.json").string();
     std::filesystem::remove(prefs);
     host.start(prefs);
@@ -93,8 +105,10 @@ struct Running {
   }
 };
 
-void BM_GameSceneLoad(benchmark::State& state) {
-  Running r;
+// The scene "Game" copied again, every level in (BM_GameSceneLoad) or as the first frame has it
+// (BM_GameStartSceneLoad: the main scene and level 0).
+void sceneLoad(benchmark::State& state, bool whole) {
+  Running r(whole);
   vx::Engine& e = r.host.engine();
   for (auto _ : state) {
     e.loadScene("Game");
@@ -106,7 +120,14 @@ void BM_GameSceneLoad(benchmark::State& state) {
       static_cast<double>(state.iterations()) * objects,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
+void BM_GameSceneLoad(benchmark::State& state) {
+  sceneLoad(state, true);
+}
 BENCHMARK(BM_GameSceneLoad)->Unit(benchmark::kMicrosecond);
+void BM_GameStartSceneLoad(benchmark::State& state) {
+  sceneLoad(state, false);
+}
+BENCHMARK(BM_GameStartSceneLoad)->Unit(benchmark::kMicrosecond);
 
 // A level start as the player sees it after a win: the scene rebuilt ("Game" loaded again),
 // the new scene's first frame of logic, and that frame drawn by the software renderer at the
@@ -226,14 +247,15 @@ struct Screen {
 };
 
 // The level map, and every level whose content is built (an unbuilt level holds only its
-// placeholder picture).
+// placeholder picture). Each is timed after two seconds, when the level files that come after
+// the start are all in.
 std::vector<Screen> screens() {
   std::vector<Screen> out;
   out.push_back(
       {"map",
        {"device screen 1080 2340", "start",
         "click GameManager._panelAllLevels/BottomBar/MenuButton",
-        "click Canvas/Menu/Buttons/LevelsButton", "wait 1", "expect live Canvas/Map yes"}});
+        "click Canvas/Menu/Buttons/LevelsButton", "wait 2", "expect live Canvas/Map yes"}});
   const std::string dir = contentDir();
   for (int level = 0;; ++level) {
     std::ifstream file(dir + "/levels/" + std::to_string(level) + ".json");
@@ -245,7 +267,7 @@ std::vector<Screen> screens() {
     const std::string n = std::to_string(level);
     out.push_back({"level_" + n,
                    {"prefs set Level " + n, "prefs set Exit " + n, "device screen 1080 2340",
-                    "start", "wait 1", "expect live Levels/" + n + " yes"}});
+                    "start", "wait 2", "expect live Levels/" + n + " yes"}});
   }
   return out;
 }

@@ -4,6 +4,7 @@
 
 #include "ads/GoogleMobileAdsDemoScript.h"
 #include "engine/content/issues.h"
+#include "engine/content/load_needs.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/ads.h"
@@ -102,30 +103,50 @@ void GameManager::check(vx::ComponentCheck& c) const {
   if (KvadratSFonom.name.empty()) c.error("KvadratSFonom", "is not set");
 }
 
-void GameManager::readProgress() {
-  vx::Prefs& prefs = engine().prefs();
-  if (prefs.hasKey(keys::Exit)) levelNow = prefs.getInt(keys::Exit);
-  if (prefs.hasKey(keys::Level)) level = prefs.getInt(keys::Level);
+GameManager::Progress GameManager::storedProgress(const vx::Prefs& prefs, Progress now, bool warn) {
+  if (prefs.hasKey(keys::Exit)) now.levelNow = prefs.getInt(keys::Exit);
+  if (prefs.hasKey(keys::Level)) now.level = prefs.getInt(keys::Level);
   // Stored values come only from this game, unless something else wrote the file: a value out
   // of range would index past the level arrays.
-  int l = level, n = levelNow;
+  auto warning = [warn](const std::string& line) {
+    if (warn) vx::Log::warning(line);
+  };
+  const int l = now.level, n = now.levelNow;
   if (l < 0 || l > LEVEL_COUNT) {
-    vx::Log::warning("stored \"Level\" " + std::to_string(l) + " is out of range 0..67; using " +
-                     std::to_string(l < 0 ? 0 : LEVEL_COUNT));
-    level = l < 0 ? 0 : LEVEL_COUNT;
+    warning("stored \"Level\" " + std::to_string(l) + " is out of range 0..67; using " +
+            std::to_string(l < 0 ? 0 : LEVEL_COUNT));
+    now.level = l < 0 ? 0 : LEVEL_COUNT;
   }
   if (n < 0 || n > LEVEL_COUNT - 1) {
-    vx::Log::warning("stored \"Exit\" " + std::to_string(n) + " is out of range 0..66; using " +
-                     std::to_string(n < 0 ? 0 : LEVEL_COUNT - 1));
-    levelNow = n < 0 ? 0 : LEVEL_COUNT - 1;
+    warning("stored \"Exit\" " + std::to_string(n) + " is out of range 0..66; using " +
+            std::to_string(n < 0 ? 0 : LEVEL_COUNT - 1));
+    now.levelNow = n < 0 ? 0 : LEVEL_COUNT - 1;
   }
-  if (levelNow > level) {
-    int capped = level < LEVEL_COUNT ? level.get() : LEVEL_COUNT - 1;
-    vx::Log::warning("stored \"Exit\" " + std::to_string(levelNow.get()) + " is above \"Level\" " +
-                     std::to_string(level.get()) + "; playing level " + std::to_string(capped));
-    levelNow = capped;
+  if (now.levelNow > now.level) {
+    const int capped = now.level < LEVEL_COUNT ? now.level : LEVEL_COUNT - 1;
+    warning("stored \"Exit\" " + std::to_string(now.levelNow) + " is above \"Level\" " +
+            std::to_string(now.level) + "; playing level " + std::to_string(capped));
+    now.levelNow = capped;
   }
+  return now;
 }
+
+void GameManager::readProgress() {
+  const Progress p = storedProgress(engine().prefs(), {level, levelNow}, true);
+  level = p.level;
+  levelNow = p.levelNow;
+}
+
+namespace {
+// A load of the scene opens the level the store names: its file must be in before the copy.
+const bool kLevelNeeded =
+    vx::LoadNeeds::add("Game", [](const vx::Engine& e, std::vector<std::string>& paths) {
+      if (!e.hasPrefs()) return;
+      const auto p = GameManager::storedProgress(
+          e.prefs(), {GameManager::level, GameManager::levelNow}, false);
+      paths.push_back("Levels/" + std::to_string(p.levelNow));
+    });
+}  // namespace
 
 void GameManager::start() {
   // The callback outlives this load; once this controller is gone it must not be called.

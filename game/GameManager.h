@@ -10,6 +10,10 @@
 
 #include "game/LevelTextData.h"
 
+namespace vx {
+class Prefs;
+}
+
 class GameManager : public vx::Component {
   VX_COMPONENT(GameManager)
  public:
@@ -55,6 +59,14 @@ class GameManager : public vx::Component {
   // won and lose the after-level panel. Once the win has run they act again (after the last
   // level, whose panels lead back to its buttons, it is an older level like any other).
   static bool successPending(const vx::Engine& engine);
+
+  // Solved levels and the level to play, as the store holds them over the values in play (a key
+  // not stored keeps its value), brought into the ranges above; `warn` logs what was out of them.
+  struct Progress {
+    int level = 0;
+    int levelNow = 0;
+  };
+  static Progress storedProgress(const vx::Prefs& prefs, Progress now, bool warn);
 
  private:
   void AdvertisingBetweenLevels();

@@ -1,13 +1,13 @@
 #include "rewards/Store.h"
 
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "ads/GoogleMobileAdsDemoScript.h"
 #include "engine/content/issues.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/split.h"
 #include "engine/device/ads.h"
 #include "engine/device/purchases.h"
 #include "engine/prefs/prefs.h"
@@ -77,11 +77,9 @@ void Store::OnPurcComplete(const std::string& productId) {
 void Store::completed(const std::string& productId, const std::string& token) {
   vx::Prefs& prefs = engine().prefs();
   std::vector<std::string> credited;
-  {
-    std::istringstream in(prefs.getString(keys::Purchases, ""));
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty()) credited.push_back(line);
-  }
+  const std::string stored = prefs.getString(keys::Purchases, "");
+  for (std::string_view line : vx::splitParts(stored, '\n'))
+    if (!line.empty()) credited.emplace_back(line);
   bool seen = false;
   for (const std::string& t : credited) seen = seen || t == token;
   if (seen) {

@@ -69,8 +69,8 @@ function writeIfChanged(file, bytes) {
 }
 
 // Builds the site into `out`. `compress: false` leaves out the .br and .gz copies (a test's quick
-// site). Returns the hashed names by plain name, the version (the service worker's cache key) and
-// each file's sizes.
+// site). Returns the hashed names by plain name, the version (the service worker's cache key), the
+// page's build and each file's sizes.
 export function packSite({ app, page, icons, out, compress = true }) {
   const files = new Map(); // site name -> bytes
   const names = {}; // plain name -> site name
@@ -98,8 +98,11 @@ export function packSite({ app, page, icons, out, compress = true }) {
   files.set("manifest.webmanifest", Buffer.from(JSON.stringify(manifest, null, 1) + "\n"));
 
   const locate = Object.fromEntries(parts.filter((n) => n !== "vexlorn.js").map((n) => [n, names[n]]));
-  const html = fill(readFileSync(join(page, "index.html"), "utf8"),
-    { ...names, files: JSON.stringify(locate) }, "index.html");
+  // The page's build: what the page is made of (its template and the files it names). The
+  // service worker compares the cached page's with the network's.
+  const template = readFileSync(join(page, "index.html"), "utf8");
+  const build = hashOf(`${template}\n${JSON.stringify(names)}`).slice(0, 12);
+  const html = fill(template, { ...names, files: JSON.stringify(locate), build }, "index.html");
   files.set("index.html", Buffer.from(html));
 
   // The version covers everything the worker serves, the page included.
@@ -133,7 +136,7 @@ export function packSite({ app, page, icons, out, compress = true }) {
   for (const entry of readdirSync(out)) {
     if (!keep.has(entry)) rmSync(join(out, entry), { recursive: true, force: true });
   }
-  return { names, version, sizes };
+  return { names, version, build, sizes };
 }
 
 // The size table: each file, its brotli and gzip copies, and the totals a first visit downloads.

@@ -51,10 +51,11 @@ const settleMs = 3000;
 const answered = JSON.stringify({ version: 1, ints: { firstEntry: 1 } });
 // The starts counted: a first visit whose player answers the first-start questions at once, one
 // who answers them after a while (a tap on them must not wait for the second part), and a start
-// with them answered before (twice).
+// with them answered before (twice), and once more with the first screen's pictures kept from
+// the visit before (platform/web/page/pixels.js), as a returning player's start takes them.
 const starts = [
   { store: null, tapAt: 0 }, { store: null, tapAt: settleMs },
-  { store: answered }, { store: answered },
+  { store: answered }, { store: answered }, { store: answered, keptPixels: true },
 ];
 
 function say(text) {
@@ -423,7 +424,7 @@ async function countRuns(app, page, icons, work) {
     });
     // Each start twice: what runs can differ a little between runs (timing), and the union of
     // two is steadier from one build to the next.
-    for (const { store, tapAt } of starts) {
+    for (const { store, tapAt, keptPixels } of starts) {
       const context = await phone(browser);
       const tab = await context.newPage();
       // The later packs (pictures, sounds; later.js) are held back: they come after the second
@@ -434,7 +435,17 @@ async function countRuns(app, page, icons, work) {
       await openGame(tab, url);
       if (store) {
         await tab.evaluate((text) => Module.vexlornPage.test.writeStore(text), store);
+        if (keptPixels) {
+          // The answered start's pictures are kept from a start with the same store.
+          await openGame(tab, url);
+          await tab.waitForFunction(() => Module.vexlornPixels.stats.saved > 0, null,
+            { timeout: 20000 });
+        }
         await openGame(tab, url);
+        if (keptPixels) {
+          const found = await tab.evaluate(() => Module.vexlornPixels.stats.found);
+          if (!found) throw new Error("the start with kept pictures found none");
+        }
       } else {
         await sleep(tapAt);
         await passFirstStart(tab, await Fingers.of(tab));

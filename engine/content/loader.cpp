@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <functional>
 
 #include "engine/content/whole_file.h"
 #include "engine/core/log.h"
@@ -63,6 +64,8 @@ struct Where {
   const std::string& object;
 };
 
+constexpr size_t kNone = static_cast<size_t>(-1);
+
 struct PendingRef {
   Where where;
   std::string field;
@@ -70,6 +73,16 @@ struct PendingRef {
   ObjRef* obj = nullptr;
   CompRefBase* comp = nullptr;
   Binding* binding = nullptr;
+  size_t owner = kNone;  // the component whose field it is (its place in the builder's list)
+};
+
+// A component built, with what its check waits for: the references of its fields that are not
+// settled yet (neither resolved nor found broken).
+struct Built {
+  Component* comp;
+  Where where;
+  int unsettled = 0;
+  bool checked = false;
 };
 
 std::string describe(const JsonRef& j) {
@@ -299,38 +312,50 @@ class JsonSetter : public FieldVisitor {
 
 class Builder {
  public:
+  // Where a reference that does not resolve yet may still find its object: the later file that
+  // will hold it, kAtEnd (some later file may: it is settled once they are all in) or kNone
+  // (nowhere: it is an error now).
+  static constexpr size_t kAtEnd = static_cast<size_t>(-2);
+  using LaterOf = std::function<size_t(const std::string& path)>;
+
   Builder(SceneDef& def, ContentIssues& issues, const std::set<std::string>* pictures,
           const std::set<std::string>* sounds)
-      : def_(def), issues_(issues), pictures_(pictures), sounds_(sounds) {}
+      : def_(def), issues_(&issues), pictures_(pictures), sounds_(sounds) {}
+
+  void setIssues(ContentIssues& issues) { issues_ = &issues; }
+  // The objects the files added since the last call hung into the scene (roots, or children of
+  // an earlier file's object).
+  std::vector<GameObject*> takeAttached() { return std::exchange(attached_, {}); }
+  void setLaterOf(LaterOf f) { laterOf_ = std::move(f); }
 
   void addFile(const std::string& file, const JsonRef& j) {
     if (!j.isObject()) {
-      issues_.add(true, file, "", "", "expected an object with \"objects\" and/or \"templates\"");
+      issues_->add(true, file, "", "", "expected an object with \"objects\" and/or \"templates\"");
       return;
     }
     for (size_t k = 0; k < j.size(); ++k) {
       const std::string_view key = j.key(k);
       if (key != "objects" && key != "templates" && key != "parent")
-        issues_.add(true, file, "", std::string(key), "unknown key in a scene file");
+        issues_->add(true, file, "", std::string(key), "unknown key in a scene file");
     }
     GameObject* parent = nullptr;
     std::string parentPath;
     if (JsonRef it = j.find("parent")) {
       std::string why;
       if (!it.isString()) {
-        issues_.add(true, file, "", "parent", "expected an object path");
+        issues_->add(true, file, "", "parent", "expected an object path");
         return;
       }
       parentPath = it.string();
       parent = resolve(parentPath, why);
       if (!parent) {
-        issues_.add(true, file, "", "parent", why);
+        issues_->add(true, file, "", "parent", why);
         return;
       }
     }
     if (JsonRef it = j.find("objects")) {
       if (!it.isArray()) {
-        issues_.add(true, file, "", "objects", "expected a list of objects");
+        issues_->add(true, file, "", "objects", "expected a list of objects");
       } else {
         for (size_t i = 0; i < it.size(); ++i) {
           auto obj = build(file, it[i], parentPath);
@@ -338,10 +363,12 @@ class Builder {
           if (parent) {
             // Files that hang objects under one parent share its children's names.
             if (parent->findChild(obj->name()))
-              issues_.add(true, file, parentPath + "/" + obj->name(), "name",
-                          "two children of one object share this name (paths would be ambiguous)");
+              issues_->add(true, file, parentPath + "/" + obj->name(), "name",
+                           "two children of one object share this name (paths would be ambiguous)");
+            attached_.push_back(obj.get());
             SceneBuilder::attach(parent, obj);
           } else {
+            attached_.push_back(obj.get());
             def_.roots.push_back(obj);
           }
         }
@@ -349,13 +376,13 @@ class Builder {
     }
     if (JsonRef it = j.find("templates")) {
       if (!it.isObject()) {
-        issues_.add(true, file, "", "templates", "expected an object of named templates");
+        issues_->add(true, file, "", "templates", "expected an object of named templates");
       } else {
         for (size_t k = 0; k < it.size(); ++k) {
           const std::string name(it.key(k));
           const JsonRef o = it.value(k);
           if (def_.templates.count(name)) {
-            issues_.add(true, file, "@" + name, "", "a template of this name already exists");
+            issues_->add(true, file, "@" + name, "", "a template of this name already exists");
             continue;
           }
           // Paths into a template start with its name in the file: "@Success/Sound".
@@ -366,53 +393,63 @@ class Builder {
     }
   }
 
+  // Resolves the references made since the last call. One whose object may come with a later
+  // file waits for it (see held); the rest are settled: set, or reported.
   void resolveAll() {
-    for (auto& p : pending_) {
-      std::string why;
-      GameObject* target = p.path.empty() ? nullptr : resolve(p.path, why);
-      if (!p.path.empty() && !target) {
-        issues_.add(true, p.where.file, p.where.object, p.field, why);
-        continue;
-      }
-      if (p.obj) *p.obj = ObjRef(target);
-      if (p.comp && target) {
-        Component* found = nullptr;
-        for (auto& c : target->components())
-          if (p.comp->accepts(*c)) {
-            found = c.get();
-            break;
-          }
-        if (!found)
-          issues_.add(true, p.where.file, p.where.object, p.field,
-                      "\"" + p.path + "\" has no " + p.comp->expected());
-        else
-          p.comp->setBase(found);
-      }
-      if (p.binding && target) {
-        p.binding->target = ObjRef(target);
-        checkBinding(p, *target);
-      }
+    std::vector<PendingRef> now;
+    now.swap(pending_);
+    for (auto& p : now) settle(p, false);
+  }
+  // The references that waited for this later file (kAtEnd: for the last of them), settled now.
+  void resolveHeld(size_t file) {
+    std::vector<std::pair<PendingRef, size_t>> still;
+    std::vector<PendingRef> again;
+    for (auto& h : held_) {
+      if (h.second == file)
+        again.push_back(std::move(h.first));
+      else
+        still.push_back(std::move(h));
     }
-    pending_.clear();
+    held_.swap(still);
+    for (auto& p : again) settle(p, file == kAtEnd);
+  }
+  // The later files that references made in `file` wait for.
+  void laterFilesOf(const std::string& file, std::set<size_t>& out) const {
+    for (auto& [p, later] : held_)
+      if (p.where.file == file) out.insert(later);
   }
 
+  // Runs the check of every component whose references are all settled and that was not
+  // checked yet.
   void runChecks() {
-    for (auto& [comp, where] : components_) {
-      ComponentCheck check(issues_, where.file, where.object);
-      comp->check(check);
+    // The new ones with nothing to wait for, in build order; then those whose wait has ended.
+    for (; checkedUpTo_ < components_.size(); ++checkedUpTo_) {
+      if (components_[checkedUpTo_].unsettled == 0)
+        check(components_[checkedUpTo_]);
+      else
+        waiting_.push_back(checkedUpTo_);
     }
+    size_t kept = 0;
+    for (size_t i = 0; i < waiting_.size(); ++i) {
+      Built& b = components_[waiting_[i]];
+      if (b.unsettled == 0)
+        check(b);
+      else
+        waiting_[kept++] = waiting_[i];
+    }
+    waiting_.resize(kept);
   }
 
   void refObj(const Where& w, std::string field, std::string path, ObjRef* r) {
-    pending_.push_back({w, std::move(field), std::move(path), r, nullptr, nullptr});
+    addRef({w, std::move(field), std::move(path), r, nullptr, nullptr});
   }
   void refComp(const Where& w, std::string field, std::string path, CompRefBase* r) {
-    pending_.push_back({w, std::move(field), std::move(path), nullptr, r, nullptr});
+    addRef({w, std::move(field), std::move(path), nullptr, r, nullptr});
   }
   void refBinding(const Where& w, std::string field, std::string path, Binding* b) {
-    pending_.push_back({w, std::move(field), std::move(path), nullptr, nullptr, b});
+    addRef({w, std::move(field), std::move(path), nullptr, nullptr, b});
   }
-  ContentIssues& issues() { return issues_; }
+  ContentIssues& issues() { return *issues_; }
   const std::set<std::string>* pictures() const { return pictures_; }
   const std::set<std::string>* sounds() const { return sounds_; }
 
@@ -422,19 +459,19 @@ class Builder {
                                     const std::string& parentPath, const std::string& ownPath = {},
                                     int depth = 1) {
     if (depth > ContentLoader::kMaxObjectDepth) {
-      issues_.add(
+      issues_->add(
           true, file, parentPath, "children",
           "objects nest deeper than " + std::to_string(ContentLoader::kMaxObjectDepth) + " levels");
       return nullptr;
     }
     if (!j.isObject()) {
-      issues_.add(true, file, parentPath, "", "expected an object, got " + describe(j));
+      issues_->add(true, file, parentPath, "", "expected an object, got " + describe(j));
       return nullptr;
     }
     const JsonRef nameIt = j.find("name");
     if (!nameIt || !nameIt.isString() || nameIt.str().empty()) {
-      issues_.add(true, file, ownPath.empty() ? parentPath : ownPath, "name",
-                  "every object needs a name");
+      issues_->add(true, file, ownPath.empty() ? parentPath : ownPath, "name",
+                   "every object needs a name");
       return nullptr;
     }
     std::string name = nameIt.string();
@@ -442,7 +479,7 @@ class Builder {
                                                   : parentPath.empty() ? name
                                                                        : parentPath + "/" + name);
     if (name.find('/') != std::string::npos)
-      issues_.add(true, file, path, "name", "an object name cannot contain '/'");
+      issues_->add(true, file, path, "name", "an object name cannot contain '/'");
     auto o = makePooled<GameObject>(name);
     Where w{file, path};
     for (size_t k = 0; k < j.size(); ++k) {
@@ -453,32 +490,32 @@ class Builder {
         if (v.isString())
           o->setTag(v.string());
         else
-          issues_.add(true, file, path, "tag", "expected a string");
+          issues_->add(true, file, path, "tag", "expected a string");
       } else if (key == "layer") {
         int layer = -1;
         if (int32Of(v, layer) && layer >= 0 && layer < 32)
           o->setLayer(layer);
         else
-          issues_.add(true, file, path, "layer",
-                      "expected a layer number 0..31, got " + describe(v));
+          issues_->add(true, file, path, "layer",
+                       "expected a layer number 0..31, got " + describe(v));
       } else if (key == "active") {
         if (v.isBool())
           o->setActive(v.boolean());
         else
-          issues_.add(true, file, path, "active", "expected true or false");
+          issues_->add(true, file, path, "active", "expected true or false");
       } else if (key == "position" || key == "scale") {
         Vec3 p = key == "scale" ? Vec3{1, 1, 1} : Vec3{};
         float got[3] = {p.x, p.y, p.z};
         bool ok = v.isArray() && v.size() >= 2 && v.size() <= 3;
         for (size_t i = 0; ok && i < v.size(); ++i) ok = finiteFloat(v[i], got[i]);
         if (!ok) {
-          issues_.add(true, file, path, std::string(key),
-                      "expected [x, y] or [x, y, z] in a float's range, got " + describe(v));
+          issues_->add(true, file, path, std::string(key),
+                       "expected [x, y] or [x, y, z] in a float's range, got " + describe(v));
           continue;
         }
         // A scale of 0 folds the object to nothing: no picture, a collider of no size.
         if (key == "scale" && (got[0] == 0 || got[1] == 0 || got[2] == 0)) {
-          issues_.add(true, file, path, "scale", "a scale of 0 leaves nothing to see or touch");
+          issues_->add(true, file, path, "scale", "a scale of 0 leaves nothing to see or touch");
           continue;
         }
         p = {got[0], got[1], got[2]};
@@ -491,9 +528,9 @@ class Builder {
         if (finiteFloat(v, degrees))
           o->setLocalRotation(degrees);
         else
-          issues_.add(true, file, path, "rotation", "expected degrees in a float's range");
+          issues_->add(true, file, path, "rotation", "expected degrees in a float's range");
       } else {
-        issues_.add(true, file, path, std::string(key), "unknown key of an object");
+        issues_->add(true, file, path, std::string(key), "unknown key of an object");
       }
     }
     // The lists are made at their full size before what they hold: the object, its list of
@@ -501,7 +538,7 @@ class Builder {
     // the order a load reads them in.
     if (JsonRef it = j.find("components")) {
       if (!it.isArray()) {
-        issues_.add(true, file, path, "components", "expected a list");
+        issues_->add(true, file, path, "components", "expected a list");
       } else {
         SceneBuilder::reserveComponents(*o, it.size());
         for (size_t i = 0; i < it.size(); ++i) addComponent(*o, it[i], w);
@@ -509,7 +546,7 @@ class Builder {
     }
     if (JsonRef it = j.find("children")) {
       if (!it.isArray()) {
-        issues_.add(true, file, path, "children", "expected a list");
+        issues_->add(true, file, path, "children", "expected a list");
       } else {
         SceneBuilder::reserveChildren(*o, it.size());
         std::set<std::string> names;
@@ -517,8 +554,8 @@ class Builder {
           auto child = build(file, it[i], path, {}, depth + 1);
           if (!child) continue;
           if (!names.insert(child->name()).second)
-            issues_.add(true, file, path + "/" + child->name(), "name",
-                        "two children of one object share this name (paths would be ambiguous)");
+            issues_->add(true, file, path + "/" + child->name(), "name",
+                         "two children of one object share this name (paths would be ambiguous)");
           SceneBuilder::attach(o.get(), child);
         }
       }
@@ -529,17 +566,21 @@ class Builder {
   void addComponent(GameObject& o, const JsonRef& j, const Where& w) {
     const JsonRef typeOf = j.find("type");
     if (!typeOf || !typeOf.isString()) {
-      issues_.add(true, w.file, w.object, "components", "each component needs a \"type\"");
+      issues_->add(true, w.file, w.object, "components", "each component needs a \"type\"");
       return;
     }
     std::string type = typeOf.string();
     auto c = ComponentRegistry::create(type);
     if (!c) {
-      issues_.add(true, w.file, w.object, type, "unknown component class");
+      issues_->add(true, w.file, w.object, type, "unknown component class");
       return;
     }
+    // The references its fields make are this component's: its check waits for them.
+    owner_ = components_.size();
+    components_.push_back({c.get(), w});
     JsonSetter setter(j, *this, w, type);
     c->fields(setter);
+    owner_ = kNone;
     for (size_t k = 0; k < j.size(); ++k) {
       const std::string_view key = j.key(k);
       if (key == "type") continue;
@@ -548,15 +589,61 @@ class Builder {
         if (v.isBool())
           c->setEnabled(v.boolean());
         else
-          issues_.add(true, w.file, w.object, type + ".enabled", "expected true or false");
+          issues_->add(true, w.file, w.object, type + ".enabled", "expected true or false");
         continue;
       }
       if (!setter.used(k))
-        issues_.add(true, w.file, w.object, type + "." + std::string(key),
-                    "unknown field of " + type);
+        issues_->add(true, w.file, w.object, type + "." + std::string(key),
+                     "unknown field of " + type);
     }
-    Component* raw = o.addComponent(std::move(c));
-    components_.push_back({raw, w});
+    o.addComponent(std::move(c));
+  }
+
+  void addRef(PendingRef p) {
+    p.owner = owner_;
+    if (owner_ != kNone) ++components_[owner_].unsettled;
+    pending_.push_back(std::move(p));
+  }
+
+  void check(Built& b) {
+    b.checked = true;
+    ComponentCheck check(*issues_, b.where.file, b.where.object);
+    b.comp->check(check);
+  }
+
+  // A reference resolved, or reported; or, when its object may still come, held (`last`: no
+  // later file is left to wait for).
+  void settle(PendingRef& p, bool last) {
+    std::string why;
+    GameObject* target = p.path.empty() ? nullptr : resolve(p.path, why);
+    if (!p.path.empty() && !target) {
+      const size_t later = last || !laterOf_ ? kNone : laterOf_(p.path);
+      if (later != kNone) {
+        held_.emplace_back(std::move(p), later);
+        return;
+      }
+      issues_->add(true, p.where.file, p.where.object, p.field, why);
+    } else {
+      if (p.obj) *p.obj = ObjRef(target);
+      if (p.comp && target) {
+        Component* found = nullptr;
+        for (auto& c : target->components())
+          if (p.comp->accepts(*c)) {
+            found = c.get();
+            break;
+          }
+        if (!found)
+          issues_->add(true, p.where.file, p.where.object, p.field,
+                       "\"" + p.path + "\" has no " + p.comp->expected());
+        else
+          p.comp->setBase(found);
+      }
+      if (p.binding && target) {
+        p.binding->target = ObjRef(target);
+        checkBinding(p, *target);
+      }
+    }
+    if (p.owner != kNone) --components_[p.owner].unsettled;
   }
 
   void checkBinding(const PendingRef& p, GameObject& target) {
@@ -568,13 +655,13 @@ class Builder {
         if (e->arg == MethodArg::Kind::Float && arg.kind == MethodArg::Kind::Int)
           arg = MethodArg::ofFloat(static_cast<float>(arg.i));
         if (e->arg != arg.kind)
-          issues_.add(true, p.where.file, p.where.object, p.field,
-                      "the argument of " + m + " on \"" + p.path + "\" has the wrong type");
+          issues_->add(true, p.where.file, p.where.object, p.field,
+                       "the argument of " + m + " on \"" + p.path + "\" has the wrong type");
         return;
       }
     }
-    issues_.add(true, p.where.file, p.where.object, p.field,
-                "no component on \"" + p.path + "\" has a method \"" + m + "\"");
+    issues_->add(true, p.where.file, p.where.object, p.field,
+                 "no component on \"" + p.path + "\" has a method \"" + m + "\"");
   }
 
  public:
@@ -629,11 +716,17 @@ class Builder {
 
  private:
   SceneDef& def_;
-  ContentIssues& issues_;
+  ContentIssues* issues_;
   const std::set<std::string>* pictures_;
   const std::set<std::string>* sounds_;
   std::vector<PendingRef> pending_;
-  std::vector<std::pair<Component*, Where>> components_;
+  std::vector<GameObject*> attached_;
+  std::vector<std::pair<PendingRef, size_t>> held_;  // waiting, and for which later file
+  LaterOf laterOf_;
+  std::vector<Built> components_;
+  size_t owner_ = kNone;  // the component whose fields are being read
+  size_t checkedUpTo_ = 0;
+  std::vector<size_t> waiting_;    // components whose check waits for references
   std::deque<std::string> paths_;  // every object's path, for the Wheres that name it
 };
 
@@ -884,8 +977,137 @@ std::vector<std::string> ContentLoader::unusedClasses(const SceneDef& def) {
   return unused;
 }
 
-std::shared_ptr<SceneDef> ContentLoader::loadScene(const std::string& indexPath,
-                                                   ContentIssues& issues) {
+namespace {
+
+// The text a pattern's star stands for in a name ("levels/*.json", "levels/12.json": "12"); false
+// when the name does not match.
+bool starMatch(const std::string& pattern, const std::string& name, std::string& star) {
+  const size_t at = pattern.find('*');
+  if (at == std::string::npos) return false;
+  const std::string_view pre(pattern.data(), at), post(pattern.data() + at + 1);
+  if (name.size() < pre.size() + post.size() || name.compare(0, pre.size(), pre) != 0 ||
+      name.compare(name.size() - post.size(), post.size(), post) != 0)
+    return false;
+  star = name.substr(pre.size(), name.size() - pre.size() - post.size());
+  return true;
+}
+
+}  // namespace
+
+struct SceneBuild::State {
+  struct Later {
+    std::string path;    // the file
+    std::string object;  // the object it holds
+    bool in = false;
+  };
+  std::shared_ptr<SceneDef> def = std::make_shared<SceneDef>();
+  std::set<std::string> pictures, sounds;
+  bool checkPictures = false, checkSounds = false;
+  std::unique_ptr<Builder> builder;
+  std::deque<std::string> names;  // every file built, for the issues that name it
+  std::vector<Later> later;
+  size_t left = 0, next = 0;
+
+  // The later file not yet in that holds the object at `path`; a template may be in any.
+  size_t laterOf(const std::string& path) const {
+    if (left == 0) return kNone;
+    if (!path.empty() && path[0] == '@') return Builder::kAtEnd;
+    for (size_t i = 0; i < later.size(); ++i) {
+      const std::string& o = later[i].object;
+      if (!later[i].in && path.compare(0, o.size(), o) == 0 &&
+          (path.size() == o.size() || path[o.size()] == '/'))
+        return i;
+    }
+    return kNone;
+  }
+  // What the files built since the last call hung in, reported; their references and the checks
+  // that can run now, settled.
+  void settle(const std::function<void(GameObject&)>& added) {
+    builder->resolveAll();
+    if (left == 0) builder->resolveHeld(Builder::kAtEnd);
+    builder->runChecks();
+    if (added)
+      for (GameObject* o : builder->takeAttached()) added(*o);
+    else
+      builder->takeAttached();
+  }
+};
+
+SceneBuild::SceneBuild(std::unique_ptr<State> s) : s_(std::move(s)) {}
+SceneBuild::~SceneBuild() = default;
+
+const std::shared_ptr<SceneDef>& SceneBuild::def() const {
+  return s_->def;
+}
+
+size_t SceneBuild::left() const {
+  return s_->left;
+}
+
+bool SceneBuild::build(size_t file, ContentIssues& issues) {
+  State& s = *s_;
+  State::Later& l = s.later[file];
+  if (l.in) return true;
+  l.in = true;
+  --s.left;
+  const int errors = issues.errorCount();
+  s.builder->setIssues(issues);
+  JsonDoc doc;
+  const std::string& name = s.names.emplace_back(l.path);
+  if (ContentLoader::readJsonDoc(name, doc, issues)) {
+    {
+      pool::InAddressOrder inOrder;
+      s.builder->addFile(name, doc.root());
+    }
+    std::string why;
+    if (!s.builder->resolve(l.object, why))
+      issues.add(true, name, "", "",
+                 "holds no \"" + l.object + "\" (the scene index says this file holds it)");
+  }
+  s.builder->resolveHeld(file);
+  s.settle(added);
+  return issues.errorCount() == errors;
+}
+
+bool SceneBuild::bringIn(const std::string& path, ContentIssues& issues) {
+  size_t first = s_->laterOf(path);
+  if (first == kNone || first == Builder::kAtEnd) return true;
+  bool ok = true;
+  // The file, then the later files its references wait for (and theirs).
+  std::vector<size_t> todo{first};
+  while (!todo.empty()) {
+    const size_t f = todo.back();
+    todo.pop_back();
+    if (s_->later[f].in) continue;
+    ok = build(f, issues) && ok;
+    std::set<size_t> needs;
+    s_->builder->laterFilesOf(s_->names.back(), needs);
+    if (needs.count(Builder::kAtEnd)) return finish(issues) && ok;
+    todo.insert(todo.end(), needs.begin(), needs.end());
+  }
+  return ok;
+}
+
+bool SceneBuild::buildNext(ContentIssues& issues) {
+  while (s_->next < s_->later.size() && s_->later[s_->next].in) ++s_->next;
+  if (s_->next == s_->later.size()) return false;
+  return build(s_->next, issues);
+}
+
+bool SceneBuild::finish(ContentIssues& issues) {
+  const int errors = issues.errorCount();
+  {
+    // One order for them all: the free lists are sorted once, not at every file.
+    pool::InAddressOrder inOrder;
+    while (s_->left > 0) buildNext(issues);
+  }
+  s_->builder->setIssues(issues);
+  s_->settle(added);
+  return issues.errorCount() == errors;
+}
+
+std::unique_ptr<SceneBuild> ContentLoader::beginScene(const std::string& indexPath,
+                                                      ContentIssues& issues) {
   namespace fs = std::filesystem;
   json index;
   if (!readJsonFile(indexPath, index, issues)) return nullptr;
@@ -895,6 +1117,33 @@ std::shared_ptr<SceneDef> ContentLoader::loadScene(const std::string& indexPath,
     issues.add(true, indexPath, "", "", "expected {\"name\": NAME, \"files\": [FILE...]}");
     return nullptr;
   }
+  // Later files: a pattern of "files" and the object each file holds, a star in both.
+  std::vector<std::pair<std::string, std::string>> laterPatterns;
+  if (index.contains("later")) {
+    const json& later = index["later"];
+    if (!later.is_object()) {
+      issues.add(true, indexPath, "", "later", "expected {FILES: OBJECT, ...}");
+    } else {
+      for (auto& [files, object] : later.items()) {
+        if (!object.is_string() || files.find('*') == std::string::npos ||
+            object.get<std::string>().find('*') == std::string::npos)
+          issues.add(true, indexPath, "", "later." + files,
+                     "expected a file pattern and an object path, each with a \"*\"");
+        else
+          laterPatterns.emplace_back(files, object.get<std::string>());
+      }
+    }
+  }
+  std::vector<bool> laterUsed(laterPatterns.size(), false);
+  auto state = std::make_unique<SceneBuild::State>();
+  state->def->name = index["name"].get<std::string>();
+  state->pictures = pictures_;
+  state->sounds = sounds_;
+  state->builder =
+      std::make_unique<Builder>(*state->def, issues, checkPictures_ ? &state->pictures : nullptr,
+                                checkSounds_ ? &state->sounds : nullptr);
+  SceneBuild::State* s = state.get();
+  state->builder->setLaterOf([s](const std::string& path) { return s->laterOf(path); });
   std::vector<std::pair<std::string, JsonDoc>> files;
   for (auto& f : index["files"]) {
     if (!f.is_string()) {
@@ -905,12 +1154,42 @@ std::shared_ptr<SceneDef> ContentLoader::loadScene(const std::string& indexPath,
     if (names.empty())
       issues.add(true, indexPath, "", "files", "\"" + f.get<std::string>() + "\" matches no file");
     for (auto& name : names) {
+      std::string full = (fs::path(dir) / name).string(), star;
+      bool later = false;
+      for (size_t p = 0; p < laterPatterns.size() && !later; ++p)
+        if (starMatch(laterPatterns[p].first, name, star)) {
+          laterUsed[p] = later = true;
+          std::string object = laterPatterns[p].second;
+          object.replace(object.find('*'), 1, star);
+          state->later.push_back({std::move(full), std::move(object)});
+        }
+      if (later) continue;
       JsonDoc doc;
-      std::string full = (fs::path(dir) / name).string();
       if (readJsonDoc(full, doc, issues)) files.emplace_back(std::move(full), std::move(doc));
     }
   }
-  return buildFromDocs(index["name"].get<std::string>(), files, issues);
+  for (size_t p = 0; p < laterPatterns.size(); ++p)
+    if (!laterUsed[p])
+      issues.add(true, indexPath, "", "later." + laterPatterns[p].first,
+                 "matches none of the files");
+  state->left = state->later.size();
+  {
+    // The definition's objects, components and lists in address order, the order a load
+    // copies them in (see pool::InAddressOrder).
+    pool::InAddressOrder inOrder;
+    for (auto& [file, doc] : files)
+      state->builder->addFile(state->names.emplace_back(file), doc.root());
+  }
+  state->settle(nullptr);
+  return std::unique_ptr<SceneBuild>(new SceneBuild(std::move(state)));
+}
+
+std::shared_ptr<SceneDef> ContentLoader::loadScene(const std::string& indexPath,
+                                                   ContentIssues& issues) {
+  std::unique_ptr<SceneBuild> build = beginScene(indexPath, issues);
+  if (!build) return nullptr;
+  build->finish(issues);
+  return build->def();
 }
 
 std::shared_ptr<SceneDef> ContentLoader::buildScene(

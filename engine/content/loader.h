@@ -17,8 +17,19 @@
 // "@Success/Sound" name a template and its parts; a component reference names the object that
 // carries it), interface bindings as {"target": PATH, "method": "Name", "arg": value}.
 // Every problem is reported as file, object path and field; nothing is guessed.
+//
+// Files that may come later: the index names them by pattern, each with the object it holds
+// (the star stands for the same text in both):
+//   {"name": "Game", "files": ["scene/main.json", "levels/*.json"],
+//    "later": {"levels/*.json": "Levels/*"}}
+// "levels/12.json" then holds "Levels/12". beginScene builds the other files and leaves these
+// out; each is built when an object in it is asked for (bringIn), or in turn (buildNext). A
+// reference into a file not yet in waits for it, and so does the check of the component that
+// holds the reference; once every file is in, what still does not resolve is reported as it
+// would have been with all files built at once.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,6 +43,39 @@
 #include "engine/core/engine.h"
 
 namespace vx {
+
+class ContentLoader;
+
+// A scene being built, its later files still to come. The definition grows as they come in:
+// each later file is built whole (its objects, then the references to and from them, then the
+// checks that waited for them) before the call returns.
+class SceneBuild {
+ public:
+  ~SceneBuild();
+  SceneBuild(const SceneBuild&) = delete;
+  SceneBuild& operator=(const SceneBuild&) = delete;
+
+  const std::shared_ptr<SceneDef>& def() const;
+  // Later files not yet built.
+  size_t left() const;
+  // The later file that holds the object at `path` (or an object above it), and whatever later
+  // files its references need, built now if they are not in yet. False when they had errors
+  // (added to issues); true when there was nothing to build.
+  bool bringIn(const std::string& path, ContentIssues& issues);
+  // The next later file, in the index's order. False on errors or when none is left.
+  bool buildNext(ContentIssues& issues);
+  // Every later file left; then what waited for them is settled. False on errors.
+  bool finish(ContentIssues& issues);
+  // Called with every object a later file hangs into the definition, once it is built.
+  std::function<void(GameObject&)> added;
+
+ private:
+  friend class ContentLoader;
+  struct State;
+  explicit SceneBuild(std::unique_ptr<State> s);
+  bool build(size_t file, ContentIssues& issues);
+  std::unique_ptr<State> s_;
+};
 
 class ContentLoader {
  public:
@@ -53,6 +97,9 @@ class ContentLoader {
 
   // Reads the index file and every file it names (paths relative to the index's folder).
   std::shared_ptr<SceneDef> loadScene(const std::string& indexPath, ContentIssues& issues);
+  // The same but for the files the index says may come later (see SceneBuild). Null when the
+  // index cannot be read.
+  std::unique_ptr<SceneBuild> beginScene(const std::string& indexPath, ContentIssues& issues);
   // Builds a scene from files already parsed: (file name, contents) in order.
   std::shared_ptr<SceneDef> buildScene(
       const std::string& name, const std::vector<std::pair<std::string, nlohmann::json>>& files,

@@ -575,3 +575,208 @@ TEST(ContentLoader, TheDefinitionLiesInCopyOrderAndReadsAsItsFile) {
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+// A component whose check wants every level it names: run before the levels are in, it fails.
+class TestLevelList : public Component {
+  VX_COMPONENT(TestLevelList)
+ public:
+  std::vector<ObjRef> levels;
+  void fields(FieldVisitor& f) override { f("levels", levels); }
+  void check(ComponentCheck& c) const override {
+    for (size_t i = 0; i < levels.size(); ++i)
+      if (!levels[i].raw()) c.error("levels[" + std::to_string(i) + "]", "is not set");
+  }
+};
+VX_REGISTER_COMPONENT(TestLevelList);
+
+namespace fs = std::filesystem;
+
+// A scene folder: main.json with the level list and "Levels", and levels/N.json, which the
+// index lets come later.
+struct LaterScene {
+  fs::path dir = fs::temp_directory_path() / ("vx_later_test_" + std::to_string(::getpid()));
+  explicit LaterScene(const std::map<std::string, std::string>& levelFiles,
+                      const std::string& refs = R"(["Levels/0", "Levels/1", "Levels/2"])") {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "levels");
+    std::ofstream(dir / "Game.scene.json")
+        << R"({"name": "Game", "files": ["main.json", "levels/*.json"],
+               "later": {"levels/*.json": "Levels/*"}})";
+    std::ofstream(dir / "main.json") << R"({"objects": [
+        {"name": "Manager", "components": [{"type": "TestLevelList", "levels": )"
+                                     << refs << R"(}]},
+        {"name": "Levels"}]})";
+    for (auto& [name, text] : levelFiles) std::ofstream(dir / "levels" / name) << text;
+  }
+  ~LaterScene() { fs::remove_all(dir); }
+  std::string index() const { return (dir / "Game.scene.json").string(); }
+  std::unique_ptr<SceneBuild> begin(ContentIssues& issues) const {
+    ContentLoader loader;
+    loader.setPictures({"apple"});
+    return loader.beginScene(index(), issues);
+  }
+};
+
+std::string level(int n, const std::string& extra = "") {
+  return R"({"parent": "Levels", "objects": [{"name": ")" + std::to_string(n) +
+         R"(", "active": false, "children": [{"name": "Apple", "components": [{"type": "TestProbe",
+         "target": "Manager")" +
+         extra + "}]}]}]}";
+}
+
+std::vector<std::string> names(const GameObject& o) {
+  std::vector<std::string> out;
+  for (auto& c : o.children()) out.push_back(c->name());
+  return out;
+}
+
+const std::map<std::string, std::string> kGood = {
+    {"0.json", level(0)}, {"1.json", level(1)}, {"2.json", level(2)}};
+
+// The start builds none of the later files; one asked for comes alone, its references and the
+// references to it settle, and a check that needs all of them waits until they are all in.
+TEST(ContentLaterFiles, AFileAskedForComesAloneAndWhatWaitsForItSettles) {
+  LaterScene scene(kGood);
+  ContentIssues issues;
+  auto build = scene.begin(issues);
+  ASSERT_NE(build, nullptr);
+  EXPECT_FALSE(issues.hasErrors()) << issues.show();  // the list's check waits
+  const SceneDef& def = *build->def();
+  GameObject* levels = def.roots[1].get();
+  auto* list = def.roots[0]->getComponent<TestLevelList>();
+  EXPECT_EQ(build->left(), 3u);
+  EXPECT_TRUE(levels->children().empty());
+
+  std::vector<std::string> added;
+  build->added = [&](GameObject& o) { added.push_back(o.path()); };
+  EXPECT_TRUE(build->bringIn("Levels/1/Apple", issues)) << issues.show();
+  EXPECT_EQ(names(*levels), std::vector<std::string>{"1"});
+  EXPECT_EQ(added, std::vector<std::string>{"Levels/1"});
+  EXPECT_EQ(list->levels[1].raw(), levels->child(0));
+  EXPECT_EQ(list->levels[0].raw(), nullptr);
+  EXPECT_EQ(levels->child(0)->child(0)->getComponent<TestProbe>()->target.raw(),
+            def.roots[0].get());
+  // Asked again, or for an object of the start's files: nothing to build.
+  EXPECT_TRUE(build->bringIn("Levels/1", issues));
+  EXPECT_TRUE(build->bringIn("Manager", issues));
+  EXPECT_EQ(build->left(), 2u);
+
+  EXPECT_TRUE(build->buildNext(issues));  // level 0, in the index's order
+  EXPECT_EQ(names(*levels), (std::vector<std::string>{"1", "0"}));
+  EXPECT_TRUE(build->finish(issues)) << issues.show();
+  EXPECT_EQ(build->left(), 0u);
+  EXPECT_FALSE(build->buildNext(issues));
+  for (size_t i = 0; i < 3; ++i) EXPECT_NE(list->levels[i].raw(), nullptr) << i;
+  EXPECT_FALSE(issues.hasErrors()) << issues.show();
+}
+
+// Every problem is found whichever way the later files come (all at once, asked for one by one,
+// in turn), named by file, object path and field, and only once.
+TEST(ContentLaterFiles, ProblemsAreTheSameWhicheverWayTheFilesCome) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> files;
+    std::string refs;
+    std::vector<std::string> expected;
+  };
+  const std::string refs = R"(["Levels/0", "Levels/1", "Levels/2"])";
+  const std::vector<Case> cases = {
+      {"a wrong picture in a later file",
+       {{"0.json", level(0)},
+        {"1.json", R"({"parent": "Levels", "objects": [{"name": "1", "components": [
+           {"type": "TestLoaderButton", "picture": "pear"}]}]})"},
+        {"2.json", level(2)}},
+       refs,
+       {"levels/1.json: Levels/1: TestLoaderButton.picture: no picture \"pear\" in the picture "
+        "list"}},
+      {"a reference from a later file to nothing",
+       {{"0.json", level(0, R"(, "peer": "Manager/Nope")")},
+        {"1.json", level(1)},
+        {"2.json", level(2)}},
+       refs,
+       {"levels/0.json: Levels/0/Apple: TestProbe.peer: no object \"Nope\" under \"Manager\" (of "
+        "\"Manager/Nope\")"}},
+      {"a later file that does not hold its object",
+       {{"0.json", level(0)},
+        {"1.json", level(1)},
+        {"2.json", R"({"parent": "Levels", "objects": [{"name": "Two"}]})"}},
+       refs,
+       {"levels/2.json: holds no \"Levels/2\" (the scene index says this file holds it)",
+        "main.json: Manager: TestLevelList.levels[2]: no object \"2\" under \"Levels\" (of "
+        "\"Levels/2\")",
+        "main.json: Manager: levels[2]: is not set"}},
+      {"a reference into a later file to an object it lacks",
+       kGood,
+       R"(["Levels/0", "Levels/1/Pear", "Levels/2"])",
+       {"main.json: Manager: TestLevelList.levels[1]: no object \"Pear\" under \"Levels/1\" (of "
+        "\"Levels/1/Pear\")",
+        "main.json: Manager: levels[1]: is not set"}},
+      {"a reference to a level no file holds",
+       kGood,
+       R"(["Levels/0", "Levels/1", "Levels/2", "Levels/9"])",
+       {"main.json: Manager: TestLevelList.levels[3]: no object \"9\" under \"Levels\" (of "
+        "\"Levels/9\")",
+        "main.json: Manager: levels[3]: is not set"}},
+  };
+  auto lines = [](const ContentIssues& issues, const fs::path& dir) {
+    std::vector<std::string> out;
+    for (auto& i : issues.all()) {
+      std::string line = i.show();
+      const std::string prefix = (dir / "").string();
+      if (line.rfind(prefix, 0) == 0) line = line.substr(prefix.size());
+      out.push_back(line);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LaterScene scene(c.files, c.refs);
+    std::vector<std::string> expected = c.expected;
+    std::sort(expected.begin(), expected.end());
+    ContentIssues whole;
+    ContentLoader loader;
+    loader.setPictures({"apple"});
+    ASSERT_NE(loader.loadScene(scene.index(), whole), nullptr);
+    EXPECT_EQ(lines(whole, scene.dir), expected);
+
+    ContentIssues asked;
+    auto build = scene.begin(asked);
+    ASSERT_NE(build, nullptr);
+    for (const char* path : {"Levels/2/Apple", "Levels/1", "Levels/0"}) build->bringIn(path, asked);
+    build->finish(asked);
+    EXPECT_EQ(lines(asked, scene.dir), expected);
+
+    ContentIssues inTurn;
+    build = scene.begin(inTurn);
+    while (build->buildNext(inTurn) || build->left() > 0) {
+    }
+    build->finish(inTurn);
+    EXPECT_EQ(lines(inTurn, scene.dir), expected);
+  }
+}
+
+// The index's "later" part: each entry a file pattern of "files" and an object, a star in both.
+TEST(ContentLaterFiles, ABrokenLaterEntryIsAnErrorOfTheIndex) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"levels/*.json": "Levels"})", "later.levels/*.json: expected a file pattern"},
+      {R"({"levels/*.json": 3})", "later.levels/*.json: expected a file pattern"},
+      {R"({"other/*.json": "Levels/*"})", "later.other/*.json: matches none of the files"},
+      {R"(["levels/*.json"])", "later: expected {FILES: OBJECT, ...}"},
+  };
+  for (auto& [later, message] : cases) {
+    SCOPED_TRACE(later);
+    LaterScene scene(kGood);
+    std::ofstream(scene.dir / "Game.scene.json")
+        << R"({"name": "Game", "files": ["main.json", "levels/*.json"], "later": )" << later << "}";
+    ContentIssues issues;
+    ContentLoader().beginScene(scene.index(), issues);
+    EXPECT_NE(issues.show().find(message), std::string::npos) << issues.show();
+  }
+}
+
+}  // namespace
+}  // namespace vx

@@ -112,6 +112,10 @@ void Engine::addScene(std::shared_ptr<const SceneDef> def) {
   scenes_[def->name] = std::move(def);
 }
 
+void Engine::addedToScene(GameObject& o) {
+  walk(o, [](GameObject& each) { CopyAccess::definesScene(each) = true; });
+}
+
 const SceneDef* Engine::scene(const std::string& name) const {
   auto it = scenes_.find(name);
   return it == scenes_.end() ? nullptr : it->second.get();
@@ -170,6 +174,7 @@ void Engine::doSceneLoad() {
   requestedScene_.clear();
   const SceneDef* def = scene(name);
   if (!def) return;
+  if (def->beforeLoad) def->beforeLoad();
   // The old trees are ended here but taken apart during the copy, object for object, so the
   // copy takes the blocks each part has just given back while they are still in the cache.
   clearScene(true, true);
@@ -402,7 +407,8 @@ std::vector<std::shared_ptr<GameObject>> Engine::copyTrees(const std::vector<Gam
   };
   auto copy = [&](GameObject& src, auto& self) -> std::shared_ptr<GameObject> {
     if (linkScene && !remains_.empty()) takeApartOne();
-    auto o = makePooled<GameObject>(src.name());
+    auto o = makePooled<GameObject>();
+    o->name_ = src.name_;
     o->tag_ = src.tag_;
     o->layer_ = src.layer_;
     o->active_ = src.active_;

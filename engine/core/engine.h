@@ -40,6 +40,9 @@ struct SceneDef {
   std::string name;
   std::vector<std::shared_ptr<GameObject>> roots;
   std::map<std::string, std::shared_ptr<GameObject>> templates;
+  // Called by each load of the scene before it copies these objects: a definition whose content
+  // comes in later adds there what the load needs (see Engine::addedToScene).
+  std::function<void()> beforeLoad;
 };
 
 class Engine {
@@ -79,6 +82,9 @@ class Engine {
 
   // Scenes by name.
   void addScene(std::shared_ptr<const SceneDef> def);
+  // An object hung into an added scene's definition afterwards (content that came later), with
+  // its subtree: the definition's own, as addScene makes the rest.
+  void addedToScene(GameObject& o);
   const SceneDef* scene(const std::string& name) const;
   // Requests a load; it happens at the end of the frame. Input stops being dispatched for the
   // rest of the frame.

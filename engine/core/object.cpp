@@ -1,6 +1,8 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -10,15 +12,14 @@ namespace vx {
 // ---- references ----
 
 ObjRef::ObjRef(GameObject* o) {
-  if (o) p_ = o->weak_from_this();
+  if (o) {
+    p_ = o->weak_from_this();
+    o_ = o;
+  }
 }
 GameObject* ObjRef::get() const {
   GameObject* o = raw();
   return o && !o->pendingRemoval() ? o : nullptr;
-}
-GameObject* ObjRef::raw() const {
-  auto s = p_.lock();
-  return s.get();  // owned by its parent or the scene; the weak pointer notices its end
 }
 
 Component* CompRefBase::getBase() const {
@@ -27,14 +28,12 @@ Component* CompRefBase::getBase() const {
   if (c->object() && c->object()->pendingRemoval()) return nullptr;
   return c;
 }
-Component* CompRefBase::rawBase() const {
-  return p_.lock().get();
-}
 void CompRefBase::setBase(Component* c) {
   if (c)
     p_ = c->weak_from_this();
   else
     p_.reset();
+  c_ = c;
 }
 
 // ---- methods ----
@@ -115,7 +114,21 @@ void Component::stopAllRoutines() {
 
 // ---- objects ----
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+const std::string* GameObject::shared(std::string s) {
+  // Never taken down: an object a static holds may still be read at exit.
+  static auto* const strings = new std::unordered_set<std::string>;
+  static auto* const guard = new std::mutex;
+  std::lock_guard<std::mutex> lock(*guard);
+  return &*strings->insert(std::move(s)).first;
+}
+
+GameObject::GameObject() {
+  static const std::string* const none = shared({});
+  name_ = tag_ = none;
+}
+GameObject::GameObject(std::string name) : GameObject() {
+  if (!name.empty()) name_ = shared(std::move(name));
+}
 GameObject::~GameObject() = default;
 
 bool GameObject::live() const {
@@ -138,13 +151,13 @@ void GameObject::setActive(bool on) {
 
 GameObject* GameObject::findChild(std::string_view name) const {
   for (auto& c : children_)
-    if (c->name_ == name && !c->pendingRemoval_) return c.get();
+    if (*c->name_ == name && !c->pendingRemoval_) return c.get();
   return nullptr;
 }
 
 std::string GameObject::path() const {
-  std::string p = name_;
-  for (const GameObject* o = parent_; o; o = o->parent_) p = o->name_ + "/" + p;
+  std::string p = *name_;
+  for (const GameObject* o = parent_; o; o = o->parent_) p = *o->name_ + "/" + p;
   return p;
 }
 

@@ -29,15 +29,16 @@ using ObjectComponents =
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
  public:
-  explicit GameObject(std::string name = {});
+  GameObject();
+  explicit GameObject(std::string name);
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
-  const std::string& name() const { return name_; }
-  void setName(std::string n) { name_ = std::move(n); }
-  const std::string& tag() const { return tag_; }
-  void setTag(std::string t) { tag_ = std::move(t); }
+  const std::string& name() const { return *name_; }
+  void setName(std::string n) { name_ = shared(std::move(n)); }
+  const std::string& tag() const { return *tag_; }
+  void setTag(std::string t) { tag_ = shared(std::move(t)); }
   // Layer 2 is "ignore ray": the touch dispatcher's ray passes through such objects.
   int layer() const { return layer_; }
   void setLayer(int l) { layer_ = l; }
@@ -98,6 +99,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class SceneBuilder;
   void attachChild(std::shared_ptr<GameObject> c, size_t index = SIZE_MAX);
   std::shared_ptr<GameObject> detachChild(GameObject* c);
+  // The one copy of a name or tag that every object with it points at (they repeat from level
+  // to level and from copy to copy of a scene): a copy of an object takes a pointer instead of
+  // copying strings, and the objects stay small. Kept for the whole process (names and tags
+  // come from the content, not from play).
+  static const std::string* shared(std::string s);
 
   // Laid out without gaps, and what the scene passes (removal, leaving the scene, the copy's
   // walk) read on every object side by side: a large scene's rebuild is bound by the memory it
@@ -120,8 +126,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // cleared, so a copy writes each original once.
   std::uint32_t copyIndex_ = 0;
   std::uint64_t copyRound_ = 0;
-  std::string name_;
-  std::string tag_;
+  const std::string* name_;
+  const std::string* tag_;
   // For a scene definition's object: its copy in the running scene of the current load.
   std::weak_ptr<GameObject> liveCopy_;
 };

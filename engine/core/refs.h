@@ -22,10 +22,17 @@ class ObjRef {
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const ObjRef& o) const { return get() == o.get(); }
   // The object even while it waits for removal (engine use: remapping copies).
-  GameObject* raw() const;
-  void reset() { p_.reset(); }
+  GameObject* raw() const { return p_.expired() ? nullptr : o_; }
+  void reset() {
+    p_.reset();
+    o_ = nullptr;
+  }
 
  private:
+  // The object itself beside the weak pointer that notices its end: reading a reference looks at
+  // the shared count instead of locking and releasing it (two atomic operations on the target's
+  // count at every read, in every frame and for every reference a scene load copies).
+  GameObject* o_ = nullptr;
   std::weak_ptr<GameObject> p_;
 };
 
@@ -34,13 +41,14 @@ class CompRefBase {
  public:
   virtual ~CompRefBase() = default;
   Component* getBase() const;
-  Component* rawBase() const;
+  Component* rawBase() const { return p_.expired() ? nullptr : c_; }
   void setBase(Component* c);
   virtual bool accepts(const Component& c) const = 0;
   virtual const char* expected() const = 0;
   explicit operator bool() const { return getBase() != nullptr; }
 
  private:
+  Component* c_ = nullptr;  // read only while p_ says it lives (see ObjRef)
   std::weak_ptr<Component> p_;
 };
 

@@ -411,6 +411,37 @@ TEST_F(Scene, FindAndCountSeeLiveObjectsWithExactNames) {
   EXPECT_EQ(seen, 7);  // inactive ones too, not the pending one
 }
 
+// Objects with the same name or tag share one copy of the text: renaming or retagging one (a
+// running copy, a spawned one) changes nothing else, nor what the next load builds.
+TEST_F(Scene, RenamingOneObjectLeavesEveryOtherWithTheSameNameAsItWas) {
+  load("S", R"({"objects": [
+    {"name": "Coin", "tag": "Gold", "children": [{"name": "Coin", "tag": "Gold"}]},
+    {"name": "Spawner", "components": [{"type": "TestProbe", "target": "@Coin"}]}],
+    "templates": {"Coin": {"name": "Coin", "tag": "Gold"}}})");
+  GameObject& first = obj("Coin");
+  GameObject* spawned = engine.instantiate(*probe("Spawner").target.raw());
+  first.setName("Spent");
+  first.setTag("Lead");
+  EXPECT_EQ(first.name(), "Spent");
+  EXPECT_EQ(first.path(), "Spent");
+  EXPECT_EQ(first.child(0)->name(), "Coin");
+  EXPECT_EQ(first.child(0)->path(), "Spent/Coin");
+  EXPECT_EQ(first.child(0)->tag(), "Gold");
+  EXPECT_EQ(spawned->name(), "Coin");
+  EXPECT_EQ(spawned->tag(), "Gold");
+  EXPECT_EQ(first.findChild("Coin"), first.child(0));
+  spawned->setName("");
+  EXPECT_EQ(spawned->name(), "");
+  EXPECT_EQ(probe("Spawner").target.raw()->name(), "Coin");
+  EXPECT_EQ(engine.countWithTag("Gold"), 2);
+  EXPECT_EQ(engine.countWithTag("Lead"), 1);
+  ASSERT_TRUE(engine.loadSceneNow("S"));
+  EXPECT_EQ(obj("Coin").tag(), "Gold");
+  EXPECT_EQ(obj("Coin").child(0)->path(), "Coin/Coin");
+  EXPECT_EQ(engine.find("Spent"), nullptr);
+  EXPECT_EQ(engine.countWithTag("Gold"), 2);
+}
+
 // ---- engine state across loads ----
 
 TEST_F(Scene, TimeScaleAndVolumeSurviveLoadsAndResetWithTheProcess) {

@@ -1,9 +1,11 @@
 #include "platform/audio/sound_catalog.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <limits>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -27,25 +29,33 @@ uint16_t le16(const unsigned char* p) {
 }  // namespace
 
 float wavSeconds(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
+  if (!file) return 0;
+  std::FILE* in = file.get();
+  auto read = [in](unsigned char* to, size_t n) { return std::fread(to, 1, n, in) == n; };
+  // A chunk longer than a long reaches (2 GB in the browser) cannot be in a sound of ours.
+  auto skip = [in](uint32_t n) {
+    return n <= static_cast<unsigned long>(std::numeric_limits<long>::max()) &&
+           std::fseek(in, static_cast<long>(n), SEEK_CUR) == 0;
+  };
   unsigned char head[12];
-  if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 ||
-      std::memcmp(head + 8, "WAVE", 4) != 0)
+  if (!read(head, 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
     return 0;
   uint32_t byteRate = 0;
   // Chunks: "fmt " gives the bytes per second, "data" the length of the samples.
-  for (unsigned char chunk[8]; in.read(reinterpret_cast<char*>(chunk), 8);) {
+  for (unsigned char chunk[8]; read(chunk, 8);) {
     uint32_t size = le32(chunk + 4);
     if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
       unsigned char fmt[16];
-      if (!in.read(reinterpret_cast<char*>(fmt), 16)) return 0;
+      if (!read(fmt, 16)) return 0;
       if (le16(fmt) != 1 && le16(fmt) != 3 && le16(fmt) != 0xFFFE) return 0;  // PCM or float
       byteRate = le32(fmt + 8);
-      in.seekg(size - 16 + (size & 1), std::ios::cur);
+      if (!skip(size - 16 + (size & 1))) return 0;
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       return byteRate > 0 ? static_cast<float>(static_cast<double>(size) / byteRate) : 0;
     } else {
-      in.seekg(size + (size & 1), std::ios::cur);
+      if (!skip(size + (size & 1))) return 0;
     }
   }
   return 0;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/audio/audio.h"
+#include "engine/content/load_needs.h"
 #include "engine/content/loader.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -36,15 +37,43 @@ bool GameHost::loadContent(const std::string& contentDir, ContentIssues& issues)
     loader.setPictures(std::move(pictures));
   if (ContentLoader::readNames((fs::path(contentDir) / "sounds.json").string(), sounds, issues))
     loader.setSounds(std::move(sounds));
-  auto def = loader.loadScene((fs::path(contentDir) / "Game.scene.json").string(), issues);
-  if (!def || issues.hasErrors()) return false;
+  build_ = loader.beginScene((fs::path(contentDir) / "Game.scene.json").string(), issues);
+  if (!build_ || issues.hasErrors()) return false;
+  const std::shared_ptr<SceneDef>& def = build_->def();
   if (def->name != kSceneName) {
     issues.add(true, "Game.scene.json", "", "name", "the game's scene is named \"Game\"");
     return false;
   }
+  Engine* engine = engine_.get();
+  build_->added = [engine](GameObject& o) { engine->addedToScene(o); };
+  // A load builds the later files it needs before it copies the scene, so a level never waits
+  // for more than its own file.
+  def->beforeLoad = [this] {
+    if (build_->left() == 0) return;
+    for (const std::string& path : LoadNeeds::of(kSceneName, *engine_)) {
+      ContentIssues late;
+      if (!build_->bringIn(path, late)) lateFailed(late);
+    }
+  };
   scene_ = def;
   engine_->addScene(def);
   return true;
+}
+
+bool GameHost::finishContent(ContentIssues& issues) {
+  return !build_ || build_->finish(issues);
+}
+
+size_t GameHost::contentLeft() const {
+  return build_ ? build_->left() : 0;
+}
+
+void GameHost::lateFailed(const ContentIssues& issues) {
+  for (const ContentIssue& i : issues.all()) {
+    if (!i.error) continue;
+    Log::error(i.show());
+    contentError_ += i.show() + "\n";
+  }
 }
 
 void GameHost::start(const std::string& prefsPath, float firstFrameDt) {
@@ -64,6 +93,11 @@ void GameHost::frame(float dt) {
   if (!running_) return;
   engine_->frame(dt);
   ++frames_;
+  // One later file between frames: a slice a frame hardly notices.
+  if (lateContent_ && build_ && build_->left() > 0) {
+    ContentIssues late;
+    if (!build_->buildNext(late)) lateFailed(late);
+  }
 }
 
 void GameHost::pause(bool paused) {

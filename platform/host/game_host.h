@@ -16,6 +16,7 @@ namespace vx {
 
 class Device;
 class AudioOut;
+class SceneBuild;
 
 class GameHost {
  public:
@@ -25,9 +26,21 @@ class GameHost {
   ~GameHost();
 
   // Parses the content once (scene files, picture and sound lists). False on any error; the
-  // issues say what and where.
+  // issues say what and where. The files the scene index lets come later (the levels) are not
+  // built here: a scene load builds the ones it needs first (the game names them, LoadNeeds), and
+  // frame() builds the rest, one after each frame, while lateContent allows it.
   bool loadContent(const std::string& contentDir, ContentIssues& issues);
   const std::string& contentDir() const { return contentDir_; }
+  // Every later file built now, and what waited for them checked. False on any error.
+  bool finishContent(ContentIssues& issues);
+  // Later files not yet built.
+  size_t contentLeft() const;
+  // Whether frame() builds later files (on by default; the web page holds them until the
+  // program's code for them has come).
+  void setLateContent(bool allowed) { lateContent_ = allowed; }
+  // A later file built while the game runs had errors: they are logged as errors and kept here,
+  // one a line; the backend then stops the game as it does for content broken at the start.
+  const std::string& contentError() const { return contentError_; }
 
   // A new process: every process static back to its initial value, the store read from its file,
   // the scene "Game" loaded and its first frame run.
@@ -56,7 +69,12 @@ class GameHost {
   Services services_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Prefs> prefs_;
+  void lateFailed(const ContentIssues& issues);
+
   std::shared_ptr<const SceneDef> scene_;
+  std::unique_ptr<SceneBuild> build_;
+  bool lateContent_ = true;
+  std::string contentError_;
   std::string contentDir_;
   bool running_ = false;
   int frames_ = 0;

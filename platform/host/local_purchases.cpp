@@ -1,11 +1,12 @@
 #include "platform/host/local_purchases.h"
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/split.h"
 
 namespace vx {
 
@@ -21,14 +22,15 @@ void LocalPurchases::open(const std::string& file) {
   file_ = std::make_unique<Prefs>(file);
   file_->load();
   waiting_.clear();
-  std::istringstream in(file_->getString(kWaitingKey, ""));
-  for (std::string line; std::getline(in, line);) {
+  const std::string text = file_->getString(kWaitingKey, "");
+  for (std::string_view line : splitParts(text, '\n')) {
     const size_t space = line.find(' ');
-    if (space == std::string::npos || space == 0 || space + 1 == line.size()) {
-      if (!line.empty()) Log::warning("purchases: a waiting purchase cannot be read: " + line);
+    if (space == std::string_view::npos || space == 0 || space + 1 == line.size()) {
+      if (!line.empty())
+        Log::warning("purchases: a waiting purchase cannot be read: " + std::string(line));
       continue;
     }
-    waiting_[line.substr(0, space)] = line.substr(space + 1);
+    waiting_[std::string(line.substr(0, space))] = std::string(line.substr(space + 1));
   }
 }
 
@@ -44,10 +46,14 @@ std::string LocalPurchases::newToken() {
   // Unique across runs: the time and a random number, and a counter within the run.
   static std::mt19937_64 random{std::random_device{}()};
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  std::ostringstream out;
-  out << "local-" << std::chrono::duration_cast<std::chrono::milliseconds>(now).count() << "-"
-      << std::hex << random() << "-" << ++counter_;
-  return out.str();
+  // "local-<ms>-<random, hex>-<counter, hex>", as tokens were always written.
+  auto hex = [](unsigned long long n) {
+    char digits[16];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, n, 16).ptr);
+  };
+  return "local-" +
+         std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) + "-" +
+         hex(random()) + "-" + hex(++counter_);
 }
 
 void LocalPurchases::purchase(const std::string& productId) {

@@ -20,6 +20,11 @@ struct AssetPaths {
   // a picture whose file is not there waits (drawn as nothing, said nothing of) instead of being
   // missing, and so does a font (its letters are drawn with the fonts that are there).
   bool picturesLater = false;
+  // The pictures' files are looked for in listings of their folders (each folder listed once a
+  // load of the picture list), not one by one: the browser build's file system makes a file
+  // that is not there an exception thrown and caught, far costlier than a listing; on a disk,
+  // where the Twemoji folder holds thousands of files, the lookups are cheaper.
+  bool listFolders = false;
 };
 
 // Fills in what `given` leaves empty: the content folder ("content" in the working folder or

@@ -46,7 +46,10 @@ TEST(ButtonCaptions, EveryCaptionFitsItsButtonOnOneLineInBothLanguages) {
       HeadlessAudio audio;
       GameHost host{device, audio};
       ContentIssues issues;
-      ASSERT_TRUE(host.loadContent((kRoot / "content").string(), issues)) << issues.show();
+      // Every level in the scene, the answer buttons inside them too.
+      ASSERT_TRUE(host.loadContent((kRoot / "content").string(), issues) &&
+                  host.finishContent(issues))
+          << issues.show();
       fs::remove(store);
       host.start(store.string());
       host.frame(1.0f / 60);

@@ -3,9 +3,10 @@
 #include <cctype>
 #include <cstddef>
 #include <limits>
-#include <sstream>
 #include <tuple>
 #include <vector>
+
+#include "engine/core/split.h"
 
 namespace vx {
 
@@ -112,8 +113,7 @@ size_t wordCount(const std::vector<std::string>& words, size_t from, size_t to) 
 
 std::string breakParagraph(const std::string& paragraph, int width, const MeasureLine& measure) {
   std::vector<std::string> words;
-  std::istringstream in(paragraph);
-  for (std::string w; in >> w;) words.push_back(w);
+  for (std::string_view w : splitWords(paragraph)) words.emplace_back(w);
   if (words.size() < 2 || measure(join(words, 0, words.size())) <= width) return paragraph;
 
   const std::vector<Unit> u = units(words, width, measure);

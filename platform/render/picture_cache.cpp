@@ -272,8 +272,9 @@ std::string PictureCache::pixelKey(const std::string& svg, int step, int cutW, i
 }
 
 SDL_Surface* PictureCache::loadSvg(const std::string& file, int step, const PictureEntry* entry,
-                                   int& cutW, int& cutH) {
+                                   int& cutW, int& cutH, SDL_Texture*& made) {
   cutW = cutH = 0;
+  made = nullptr;
   std::string svg;
   if (!readWholeFile(file, svg)) return nullptr;
   // A cut picture's size follows from its entry and the SVG's root: known before rasterising.
@@ -286,6 +287,11 @@ SDL_Surface* PictureCache::loadSvg(const std::string& file, int step, const Pict
     const bool fits =
         store_->find(key, w, h) &&
         (cuts ? w == cut.w - cut.cutW && h == cut.h - cut.cutH : fitsStep(w, h, step));
+    if (fits) made = store_->texture(renderer_, key, w, h);
+    if (made) {
+      if (cuts) cutW = cut.cutW, cutH = cut.cutH;
+      return nullptr;
+    }
     SDL_Surface* s =
         fits ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
     if (s && packedRgba(s)) {
@@ -347,19 +353,27 @@ PictureTexture PictureCache::load(const std::string& name, float pixels, const s
     Slot slot;
     slot.tex.border = entry.border;
     // Bitmaps load as they are.
+    SDL_Texture* made = nullptr;
     SDL_Surface* s =
-        step ? loadSvg(entry.file, step, cut ? &entry : nullptr, slot.tex.cutW, slot.tex.cutH)
+        step ? loadSvg(entry.file, step, cut ? &entry : nullptr, slot.tex.cutW, slot.tex.cutH, made)
              : IMG_Load(entry.file.c_str());
-    if (s) {
+    int w = 0, h = 0;
+    if (made) {
+      // From the store: whether it is opaque is not known (it is drawn blended, which looks the
+      // same).
+      slot.tex.texture = made;
+      SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
+    } else if (s) {
       slot.tex.opaque = fullyOpaque(s);
       slot.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
-      slot.tex.w = s->w + slot.tex.cutW;
-      slot.tex.h = s->h + slot.tex.cutH;
+      w = s->w, h = s->h;
       SDL_FreeSurface(s);
-      if (slot.tex.texture) {
-        SDL_SetTextureBlendMode(slot.tex.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(slot.tex.texture, SDL_ScaleModeLinear);
-      }
+    }
+    if (slot.tex.texture) {
+      slot.tex.w = w + slot.tex.cutW;
+      slot.tex.h = h + slot.tex.cutH;
+      SDL_SetTextureBlendMode(slot.tex.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(slot.tex.texture, SDL_ScaleModeLinear);
     }
     if (!slot.tex.texture) catalog_.reportMissing(name, object);
     it = textures_.emplace(key, slot).first;

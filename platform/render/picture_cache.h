@@ -28,7 +28,7 @@ struct PictureTexture {
   int cutW = 0, cutH = 0;          // columns and rows of an even nine-part middle left out of
                                    // the texture: it is (w - cutW) x (h - cutH)
   float border = 0;                // nine-part corners as a share of the picture (0: none)
-  bool opaque = false;             // no pixel lets the background through
+  bool opaque = false;             // no pixel lets the background through (false: not known)
   bool waiting = false;            // its file is still to come: nothing to draw yet
 };
 
@@ -49,6 +49,13 @@ class PixelStore {
   virtual bool find(const std::string& key, int& w, int& h) = 0;
   // Copies the pixels found under a key to `rgba`: RGBA, 8 bits a channel, rows of w * 4 bytes.
   virtual void copy(const std::string& key, unsigned char* rgba) = 0;
+  // A texture of `renderer` made straight from the pixels kept under a key (w x h, as find said),
+  // without copying them into a surface first (the page hands its copy to the graphics card);
+  // nullptr when the store cannot, and then they are copied. Counts as the key's use, as copy.
+  virtual SDL_Texture* texture(SDL_Renderer* /*renderer*/, const std::string& /*key*/, int /*w*/,
+                               int /*h*/) {
+    return nullptr;
+  }
   // A picture just rasterised: an RGBA surface of rows of w * 4 bytes, of which the store is
   // given a reference of its own (its count raised), to free with SDL_FreeSurface when it has
   // copied the pixels (at once, or once the frame is out).
@@ -105,8 +112,9 @@ class PictureCache {
     long lastUsed = 0;
   };
   PictureTexture load(const std::string& name, float pixels, const std::string& object, bool cut);
+  // The SVG at a size step: a surface, or (from the store) straight a texture in `made`.
   SDL_Surface* loadSvg(const std::string& file, int step, const PictureEntry* cut, int& cutW,
-                       int& cutH);
+                       int& cutH, SDL_Texture*& made);
 
   SDL_Renderer* renderer_;
   PictureCatalog& catalog_;

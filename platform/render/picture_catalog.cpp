@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isFile(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_regular_file(p, ec);
-}
-
 // Removes every "-fe0f" (and a leading "fe0f-") from a code-point name.
 std::string withoutFe0f(std::string code) {
   for (size_t at; (at = code.find("-fe0f")) != std::string::npos;) code.erase(at, 5);
@@ -31,6 +26,44 @@ std::string lower(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
+}
+
+// Whether files are there: looked up one by one, or (listed) in a listing of their folder made
+// when the folder is first looked in (AssetPaths::listFolders: a browser's first visit looks for
+// some 400 files its first screens do not have, each a costly miss).
+class Folders {
+ public:
+  explicit Folders(bool listed) : listed_(listed) {}
+  bool hasFile(const fs::path& p) {
+    if (!listed_) {
+      std::error_code ec;
+      return fs::is_regular_file(p, ec);
+    }
+    auto [it, fresh] = files_.try_emplace(p.parent_path().string());
+    if (fresh) {
+      std::error_code ec;
+      for (fs::directory_iterator d(it->first.empty() ? "." : it->first, ec), end; !ec && d != end;
+           d.increment(ec)) {
+        std::error_code typeError;
+        if (d->is_regular_file(typeError)) it->second.insert(d->path().filename().string());
+      }
+    }
+    return it->second.count(p.filename().string()) > 0;
+  }
+
+ private:
+  bool listed_;
+  std::map<std::string, std::set<std::string>> files_;  // folder -> its regular files' names
+};
+
+std::string twemojiIn(Folders& folders, const std::string& dir, const std::string& code) {
+  if (dir.empty()) return "";
+  std::string exact = lower(code);
+  for (const std::string& name : {exact, withoutFe0f(exact)}) {
+    fs::path p = fs::path(dir) / (name + ".svg");
+    if (folders.hasFile(p)) return p.string();
+  }
+  return "";
 }
 
 // Collects the pictures a component's fields name.
@@ -53,13 +86,8 @@ PictureCatalog::PictureCatalog(const AssetPaths& paths) : paths_(paths) {
 }
 
 std::string PictureCatalog::twemojiFile(const std::string& dir, const std::string& code) {
-  if (dir.empty()) return "";
-  std::string exact = lower(code);
-  for (const std::string& name : {exact, withoutFe0f(exact)}) {
-    fs::path p = fs::path(dir) / (name + ".svg");
-    if (isFile(p)) return p.string();
-  }
-  return "";
+  Folders folders(false);
+  return twemojiIn(folders, dir, code);
 }
 
 void PictureCatalog::load() {
@@ -81,6 +109,8 @@ void PictureCatalog::load() {
     listProblem_ = list.string() + " is not an object of picture names";
     return;
   }
+  // Listed afresh at each load: files may have arrived since the last.
+  Folders folders(paths_.listFolders);
   for (auto& [name, value] : j.items()) {
     PictureEntry e;
     std::string source;
@@ -103,14 +133,14 @@ void PictureCatalog::load() {
     bool ownArt = source.find('/') != std::string::npos || source.find('.') != std::string::npos;
     if (ownArt) {
       fs::path p = fs::path(paths_.content) / source;
-      if (isFile(p))
+      if (folders.hasFile(p))
         e.file = p.string();
       else if (later)
         e.waiting = true;
       else
         e.problem = "no file " + p.string();
     } else {
-      e.file = twemojiFile(paths_.twemoji, source);
+      e.file = twemojiIn(folders, paths_.twemoji, source);
       if (e.file.empty() && later)
         e.waiting = true;
       else if (e.file.empty())

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -87,6 +88,8 @@ struct Art {
     paths.twemoji = (dir / "twemoji").string();
     paths.fonts = findAssetPaths({}, nullptr).fonts;
     paths.picturesLater = picturesLater;
+    // As in the browser build, whose pictures come later: files looked for in folder listings.
+    paths.listFolders = picturesLater;
     if (lateFiles) addLateFiles();
   }
   // The files of "late" (halves) and "lateEmoji" (green), which come after the start.
@@ -308,6 +311,44 @@ TEST(PictureNames, TwemojiFilesAreFoundWithAndWithoutTheVariationSelector) {
   EXPECT_FALSE(catalog.find("notListed").problem.empty());
 }
 
+// Files are found in any folder under the content folder; a folder named like a picture is none.
+TEST(PictureNames, APictureIsAFileWhereverItsEntrySaysAndNeverAFolder) {
+  Art art;
+  writeFile(art.dir / "content/art/sub/deep.svg", "<svg/>");
+  writeFile(art.dir / "content/top.svg", "<svg/>");
+  fs::create_directories(art.dir / "content/art/folder.svg");
+  fs::create_directories(art.dir / "twemoji/1f4a1.svg");
+  writeFile(art.dir / "content/pictures.json", R"({"deep": "art/sub/deep.svg", "top": "top.svg",
+    "folder": "art/folder.svg", "gone": "art/sub/gone.svg", "bulb": "1f4a1", "heart": "2764",
+    "white": "art/white.svg"})");
+  struct Case {
+    const char* name;
+    const char* file;  // relative to the test's folder; "" when it cannot be found
+  };
+  const Case cases[] = {{"deep", "content/art/sub/deep.svg"},
+                        {"top", "content/top.svg"},
+                        {"folder", ""},
+                        {"gone", ""},
+                        {"bulb", ""},
+                        {"heart", "twemoji/2764.svg"},
+                        {"white", "content/art/white.svg"}};
+  for (bool listed : {false, true}) {
+    art.paths.listFolders = listed;
+    PictureCatalog catalog(art.paths);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (listed ? ", folders listed" : ", files looked up"));
+      const PictureEntry& e = catalog.find(c.name);
+      if (*c.file) {
+        EXPECT_EQ(fs::path(e.file), art.dir / c.file);
+        EXPECT_TRUE(e.problem.empty());
+      } else {
+        EXPECT_TRUE(e.file.empty());
+        EXPECT_FALSE(e.problem.empty());
+      }
+    }
+  }
+}
+
 // The browser build's pictures come after the first frame. Until they are in, a picture whose
 // file is not there yet draws nothing (not the magenta stand-in) and is not reported; then it is
 // drawn as it would have been from the start, and one that never came is missing.
@@ -477,7 +518,8 @@ TEST(InterfaceDrawing, PicturesLookTheSameDrawnDirectlyOrMadeUp) {
   }
 }
 
-// A store of rasterised pixels as the browser keeps it between visits, in memory.
+// A store of rasterised pixels as the browser keeps it between visits, in memory; with
+// `textures`, it makes the textures of what it has itself (as the page does).
 struct MemoryPixels : PixelStore {
   struct Entry {
     int w = 0, h = 0;
@@ -485,6 +527,15 @@ struct MemoryPixels : PixelStore {
   };
   std::map<std::string, Entry> kept;
   int found = 0;
+  bool textures = false;
+  SDL_Texture* texture(SDL_Renderer* renderer, const std::string& key, int w, int h) override {
+    if (!textures) return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t) SDL_UpdateTexture(t, nullptr, kept[key].rgba.data(), w * 4);
+    ++found;
+    return t;
+  }
   bool find(const std::string& key, int& w, int& h) override {
     auto it = kept.find(key);
     if (it == kept.end()) return false;
@@ -523,32 +574,37 @@ bool samePixels(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
 }
 
 // A picture rasterised once is kept under its file's content and size step; the next start
-// draws it from the store, exactly as rasterised, without rasterising it again.
+// draws it from the store, exactly as rasterised, without rasterising it again: copied from the
+// store, or from a texture the store made.
 TEST(PixelStore, APictureKeptOnceIsDrawnFromTheStoreNextTime) {
   const std::vector<Rgb> plain = halvesDrawn(nullptr);
-  MemoryPixels store;
-  EXPECT_TRUE(samePixels(halvesDrawn(&store), plain));
-  ASSERT_EQ(store.kept.size(), 1u);
-  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
-                          R"(<rect width="50" height="100" fill="#ff0000"/>)"
-                          R"(<rect x="50" width="50" height="100" fill="#0000ff"/></svg>)";
-  const std::string key = PictureCache::pixelKey(svg, PictureCache::sizeStep(100));
-  ASSERT_EQ(store.kept.count(key), 1u);
-  EXPECT_EQ(store.found, 0);
+  for (bool textures : {false, true}) {
+    SCOPED_TRACE(textures ? "texture made by the store" : "copied");
+    MemoryPixels store;
+    store.textures = textures;
+    EXPECT_TRUE(samePixels(halvesDrawn(&store), plain));
+    ASSERT_EQ(store.kept.size(), 1u);
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+                            R"(<rect width="50" height="100" fill="#ff0000"/>)"
+                            R"(<rect x="50" width="50" height="100" fill="#0000ff"/></svg>)";
+    const std::string key = PictureCache::pixelKey(svg, PictureCache::sizeStep(100));
+    ASSERT_EQ(store.kept.count(key), 1u);
+    EXPECT_EQ(store.found, 0);
 
-  EXPECT_TRUE(samePixels(halvesDrawn(&store), plain));
-  EXPECT_EQ(store.found, 1);
-  // Drawn from the store, not rasterised: kept pixels painted green show green.
-  for (size_t i = 0; i < store.kept[key].rgba.size(); i += 4) {
-    unsigned char* p = &store.kept[key].rgba[i];
-    p[0] = 0, p[1] = 255, p[2] = 0, p[3] = 255;
+    EXPECT_TRUE(samePixels(halvesDrawn(&store), plain));
+    EXPECT_EQ(store.found, 1);
+    // Drawn from the store, not rasterised: kept pixels painted green show green.
+    for (size_t i = 0; i < store.kept[key].rgba.size(); i += 4) {
+      unsigned char* p = &store.kept[key].rgba[i];
+      p[0] = 0, p[1] = 255, p[2] = 0, p[3] = 255;
+    }
+    const std::vector<Rgb> green = halvesDrawn(&store);
+    EXPECT_TRUE(near(green[50 * 100 + 25], {0, 255, 0}, 0));
+    EXPECT_TRUE(near(green[50 * 100 + 75], {0, 255, 0}, 0));
+    // Another file's content or another size step is another key.
+    EXPECT_NE(PictureCache::pixelKey(svg + " ", 128), PictureCache::pixelKey(svg, 128));
+    EXPECT_NE(PictureCache::pixelKey(svg, 91), PictureCache::pixelKey(svg, 128));
   }
-  const std::vector<Rgb> green = halvesDrawn(&store);
-  EXPECT_TRUE(near(green[50 * 100 + 25], {0, 255, 0}, 0));
-  EXPECT_TRUE(near(green[50 * 100 + 75], {0, 255, 0}, 0));
-  // Another file's content or another size step is another key.
-  EXPECT_NE(PictureCache::pixelKey(svg + " ", 128), PictureCache::pixelKey(svg, 128));
-  EXPECT_NE(PictureCache::pixelKey(svg, 91), PictureCache::pixelKey(svg, 128));
 }
 
 // An entry that cannot be what the rasteriser made of its key is rasterised again (and kept
@@ -817,6 +873,13 @@ TEST(PixelStore, ACutPictureIsKeptCutAndDrawnFromTheStore) {
   EXPECT_EQ(store.found, 1);
   EXPECT_EQ(again.cutW, first.cutW);
   EXPECT_EQ(again.cutH, first.cutH);
+  // The same from a texture the store makes of it.
+  store.textures = true;
+  EXPECT_EQ(drawn(store, again), fresh);
+  EXPECT_EQ(store.found, 2);
+  EXPECT_EQ(std::tuple(again.w, again.h, again.cutW, again.cutH),
+            std::tuple(first.w, first.h, first.cutW, first.cutH));
+  store.textures = false;
 
   // The whole picture's size under the cut key: rasterised (and kept) anew.
   MemoryPixels::Entry& e = store.kept[key];

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include <SDL2/SDL.h>
@@ -94,10 +94,16 @@ void setScreenRenderer(const Engine* engine, SceneRenderer* renderer) {
 bool readPngInfo(const std::string& path, PngInfo& info, std::string& error) {
   // The header says how the pixels are stored (IHDR: bit depth 8, colour type 2 is RGB); the
   // decoder says whether the file is whole.
-  std::ifstream in(path, std::ios::binary);
   unsigned char head[26] = {};
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) {
-    error = in.is_open() ? "too short for a PNG" : "no such file";
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) {
+    error = "no such file";
+    return false;
+  }
+  const bool whole = std::fread(head, 1, sizeof head, in) == sizeof head;
+  std::fclose(in);
+  if (!whole) {
+    error = "too short for a PNG";
     return false;
   }
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};

@@ -342,6 +342,12 @@ int WindowGame::run() {
     input_->update(frameStart);
     services_.local.update(dt);
     host_->frame(dt);
+    if (!host_->contentError().empty()) {
+      // A level file built after the start is broken: the game stops as it would at the start.
+      std::fprintf(stderr, "vexlorn: the content has errors:\n%s", host_->contentError().c_str());
+      host_->quit();
+      return 1;
+    }
     followTextFocus();
     if (drawn_) SDL_RenderPresent(renderer_);
     if (drawn_) ++statDrawn_;

@@ -85,6 +85,8 @@ class WebApp {
   double lastFrameMs_ = 0;
   float pixelRatio_ = 1;
   bool firstFrameShown_ = false;
+  bool lateContent_ = false;  // the later level files may be built (lateCodeIn)
+  bool contentFailed_ = false;
   bool firstDrawn_ = false;
 };
 

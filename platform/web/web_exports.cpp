@@ -3,12 +3,12 @@
 // the browser tests use (where an object is on the screen, what the store holds, frame times).
 #include <emscripten.h>
 
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/split.h"
 #include "engine/physics/collider2d.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
@@ -37,10 +37,8 @@ const char* give(std::string s) {
 
 // "Levels/0/Same": a root object by name, then children by name.
 GameObject* findByPath(vx::Engine& engine, const std::string& path) {
-  std::istringstream parts(path);
-  std::string name;
   GameObject* at = nullptr;
-  while (std::getline(parts, name, '/')) {
+  for (std::string_view name : vx::splitParts(path, '/')) {
     if (!at) {
       for (auto& root : engine.roots())
         if (root->name() == name && !root->pendingRemoval()) {

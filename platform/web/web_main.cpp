@@ -46,6 +46,7 @@ AssetPaths packedPaths() {
              "/fonts/DejaVuSans-Bold.ttf"};
   // The pictures the first screens do not draw come after the first frame (the page's later.js),
   // unless the page read them before the start (a repeat visit).
+  p.listFolders = true;
   p.picturesLater = EM_ASM_INT({
                       return Module.vexlornLater && Module.vexlornLater.pictures.state == "in";
                     }) == 0;
@@ -66,6 +67,19 @@ void fail(const std::string& message) {
   EM_ASM({ Module.vexlornPage.fatal(UTF8ToString($0)); }, message.c_str());
 }
 
+// Whether the code that builds the later level files has come: they are built after the first
+// frame, by the program's second part (page/split.js), or, in a program not split, once the
+// later pictures are settled (page/later.js). The split's count runs hold both back, so that code
+// is counted out of the first part. A level started before then is built on the spot.
+bool lateCodeIn() {
+  return EM_ASM_INT({
+           var second = Module.vexlornSecondPart;
+           if (second && second.state() != "none") return second.state() == "in" ? 1 : 0;
+           var pictures = Module.vexlornLater && Module.vexlornLater.pictures;
+           return pictures && (pictures.state == "in" || pictures.state == "failed") ? 1 : 0;
+         }) != 0;
+}
+
 // The first screen's pictures as rasterised on an earlier visit, kept by the page
 // (page/pixels.js); what the first frame rasterises anew is handed to it to keep.
 class PagePixels : public PixelStore {
@@ -79,6 +93,23 @@ class PagePixels : public PixelStore {
   }
   void copy(const std::string& key, unsigned char* rgba) override {
     EM_ASM({ Module.vexlornPixels.copy(UTF8ToString($0), $1); }, key.c_str(), rgba);
+  }
+  // The page's copy goes to the graphics card as it is: no surface made, cleared and filled with
+  // it in the program's memory first (some megabytes with the question open).
+  SDL_Texture* texture(SDL_Renderer* renderer, const std::string& key, int w, int h) override {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    // Bound by SDL (the renderer's context current, its texture unit active), filled by the page.
+    bool filled = SDL_GL_BindTexture(t, nullptr, nullptr) == 0 &&
+                  EM_ASM_INT({ return Module.vexlornPixels.upload(UTF8ToString($0), GLctx); },
+                             key.c_str()) != 0;
+    SDL_GL_UnbindTexture(t);
+    if (!filled) {
+      SDL_DestroyTexture(t);
+      return nullptr;
+    }
+    return t;
   }
   // Held until the first frame is out: copying them is not the first frame's work.
   void keep(const std::string& key, SDL_Surface* rgba) override { held_.emplace_back(key, rgba); }
@@ -148,6 +179,7 @@ bool WebApp::open() {
     fail("the game's content cannot be loaded:\n" + issues.show());
     return false;
   }
+  host_->setLateContent(false);  // until lateCodeIn
   mark("content");
   scene_ = std::make_unique<SceneRenderer>(renderer_, paths);
   scene_->pictures().setPixelStore(&pagePixels);
@@ -267,6 +299,14 @@ void WebApp::frame() {
   input_->update(now / 1000.0);
   services_.local.update(static_cast<float>(dt));
   host_->frame(static_cast<float>(dt));
+  if (!lateContent_ && host_->contentLeft() > 0 && lateCodeIn()) {
+    lateContent_ = true;
+    host_->setLateContent(true);
+  }
+  if (!contentFailed_ && !host_->contentError().empty()) {
+    contentFailed_ = true;
+    fail("the game's content cannot be loaded:\n" + host_->contentError());
+  }
   SDL_RenderPresent(renderer_);
   keyboard_.afterFrame();
   stats_.add(emscripten_get_now() - now);

@@ -798,8 +798,10 @@ def generate():
     """Fills OUT with every file this script owns, in the form it writes them. Level files that
     exist are edited by hand: they are only brought to the editable form."""
     OUT.clear()
+    # The level files may come after the first frame; "levels/12.json" holds "Levels/12".
     write(os.path.join(ROOT, "Game.scene.json"),
-          {"name": "Game", "files": ["scene/main.json", "levels/*.json"]})
+          {"name": "Game", "files": ["scene/main.json", "levels/*.json"],
+           "later": {"levels/*.json": "Levels/*"}})
     write(os.path.join(ROOT, "scene", "main.json"), main_scene())
     for i in range(LEVELS):
         p = os.path.join(ROOT, "levels", f"{i}.json")

@@ -189,7 +189,10 @@ describe("the game in a phone's browser", () => {
     assert.equal(await pref(page, "Level"), 1);
     assert.equal(await pref(page, "Exit"), 1);
     assert.equal((await point(page, "Levels/1")).live, true);
-    assert.equal((await point(page, "Levels/0")).live, false);
+    // The level won is closed: not in the scene at all while its file has not come (the start
+    // builds only the level it opens), not live once it has.
+    const won = await point(page, "Levels/0");
+    assert.ok(won.error === "no object Levels/0" || won.live === false, JSON.stringify(won));
     noErrors(page);
     await context.close();
   });

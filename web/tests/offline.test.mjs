@@ -39,15 +39,35 @@ after(async () => {
   if (scratch) rmSync(scratch, { recursive: true, force: true });
 });
 
-// A server whose folder can be changed (a new version put up) and which can be switched off.
+// A server whose folder can be changed (a new version put up) and which can be switched off. Its
+// page ("/", what the service worker asks to learn the network's build) can be held back until
+// released, or answered with a server error.
 async function site(folder) {
-  const state = { folder };
+  const state = { folder, page: "served", release: null, held: null };
   const server = await serve(() => state.folder);
   servers.push(server);
+  const [files] = server.listeners("request");
+  server.removeAllListeners("request");
+  server.on("request", async (req, res) => {
+    if (new URL(req.url, "http://x").pathname === "/") {
+      if (state.page === "failing") return void res.writeHead(500).end();
+      await state.held;
+    }
+    files(req, res);
+  });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     putUp(newFolder) {
       state.folder = newFolder;
+    },
+    // "served", "held" (until set back to "served") or "failing".
+    page(how) {
+      if (how === "held" && !state.held) state.held = new Promise((ok) => (state.release = ok));
+      if (how !== "held" && state.release) {
+        state.release();
+        state.held = state.release = null;
+      }
+      state.page = how;
     },
     switchOff() {
       if (server.listening) server.close();
@@ -90,6 +110,29 @@ function noErrors(page) {
   const programErrors = page.vxLog.filter((line) => /\berror\b/i.test(line));
   assert.deepEqual([...page.vxErrors, ...programErrors], []);
 }
+
+// A new version of the site: the same program with one line more, so every name that depends on
+// the script changes.
+function newVersion(name) {
+  const newApp = join(scratch, `${name}-app`);
+  cpSync(app, newApp, { recursive: true });
+  appendFileSync(join(newApp, "vexlorn.js"), '\nvar vexlornBuildMark = "new version";\n');
+  const newSite = join(scratch, `${name}-site`);
+  return { newSite, ...packSite({ app: newApp, page: pageDir, icons, out: newSite,
+    compress: false }) };
+}
+
+async function newVersionTakesOver(page, version) {
+  for (const deadline = Date.now() + 20000; ;) {
+    const keys = (await page.evaluate(() => caches.keys())).filter((k) =>
+      k.startsWith("vexlorn-"));
+    if (keys.length === 1 && keys[0] === `vexlorn-${version}`) return;
+    assert.ok(Date.now() < deadline, `the new worker did not take over: caches ${keys}`);
+    await sleep(100);
+  }
+}
+
+const progress = JSON.stringify({ version: 1, ints: { firstEntry: 1, Level: 3, Exit: 3 } });
 
 describe("the game as an installed app", () => {
   test("is installable: the manifest, its icons at 192 and 512 px, a service worker", async () => {
@@ -164,22 +207,14 @@ describe("the game as an installed app", () => {
     });
 
   test("a new version replaces the old at the next visit, and the progress stays", async () => {
-    // The new version: the same program with one line more, so every name that depends on the
-    // script changes.
-    const newApp = join(scratch, "app");
-    cpSync(app, newApp, { recursive: true });
-    appendFileSync(join(newApp, "vexlorn.js"), '\nvar vexlornBuildMark = "new version";\n');
-    const newSite = join(scratch, "site");
-    const { names, version } = packSite({ app: newApp, page: pageDir, icons, out: newSite,
-      compress: false });
+    const { newSite, names, version } = newVersion("update");
 
     const server = await site(dist);
     const context = await phone(browser);
     const page = await context.newPage();
     await openGame(page, server.url);
     const oldCopy = await offlineCopy(page);
-    await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
-      JSON.stringify({ version: 1, ints: { firstEntry: 1, Level: 3, Exit: 3 } }));
+    await page.evaluate((text) => Module.vexlornPage.test.writeStore(text), progress);
     await page.evaluate(() => Module.vexlornPage.test.storeSynced());
 
     server.putUp(newSite);
@@ -193,13 +228,7 @@ describe("the game as an installed app", () => {
     assert.equal(await pref(page, "Level"), 3);
 
     // The new worker takes over and drops the old version's cache.
-    for (const deadline = Date.now() + 20000; ;) {
-      const keys = (await page.evaluate(() => caches.keys())).filter((k) =>
-        k.startsWith("vexlorn-"));
-      if (keys.length === 1 && keys[0] === `vexlorn-${version}`) break;
-      assert.ok(Date.now() < deadline, `the new worker did not take over: caches ${keys}`);
-      await sleep(100);
-    }
+    await newVersionTakesOver(page, version);
     assert.notDeepEqual(Object.keys(oldCopy), [`vexlorn-${version}`]);
     assert.deepEqual(await offlineCopy(page), { [`vexlorn-${version}`]: expectedCopy(newSite) });
 
@@ -212,4 +241,66 @@ describe("the game as an installed app", () => {
     noErrors(page);
     await context.close();
   });
+
+  // The page comes from the cache at once and the network's build is learnt beside it. Where that
+  // answer comes only once the program runs, or never, the build that started plays on whole
+  // (nothing loads again under the player, its files stay at hand although the server has only
+  // the new version's), and the next visit online is the new version, with the progress.
+  for (const { how, page: served } of [
+    { how: "comes only after the start", page: "held" },
+    { how: "fails", page: "failing" },
+  ]) {
+    test(`when the answer about a new version ${how}, the old build plays on, the next visit ` +
+      "is the new one", async () => {
+      const { newSite, version } = newVersion(served);
+      const server = await site(dist);
+      const context = await phone(browser);
+      const page = await context.newPage();
+      await openGame(page, server.url);
+      await offlineCopy(page);
+      await page.evaluate((text) => Module.vexlornPage.test.writeStore(text), progress);
+
+      server.putUp(newSite);
+      server.page(served);
+      await openGame(page, server.url);
+      const oldScript = await page.evaluate(() => {
+        window.vxStillHere = true;
+        window.vxWorkerChanged = false;
+        navigator.serviceWorker.addEventListener("controllerchange", () => {
+          window.vxWorkerChanged = true;
+        });
+        return document.querySelector("script[src]").src;
+      });
+      const fresh = () => page.evaluate(() => Module.vexlornPage.test.fresh());
+      if (served === "held") {
+        assert.equal((await fresh()).state, "asking");
+        server.page("served");
+        await until(page, () => Module.vexlornPage.test.fresh().state !== "asking");
+        assert.equal((await fresh()).state, "next visit");
+        // The new worker takes over this page, which still finds its build's files.
+        await until(page, () => window.vxWorkerChanged &&
+          navigator.serviceWorker.controller.state === "activated", undefined, 20000);
+      } else {
+        await until(page, () => Module.vexlornPage.test.fresh().state !== "asking");
+        assert.equal((await fresh()).state, "unknown");
+        server.page("served");
+      }
+      assert.equal(await page.evaluate(() => window.vxStillHere), true);
+      assert.equal(await page.evaluate(() => window.vexlornBuildMark), undefined);
+      assert.equal(await pref(page, "Level"), 3);
+      const status = (src) => fetch(src, { cache: "no-store" }).then((r) => r.status);
+      assert.equal(await page.evaluate(status, oldScript), 200);
+      await until(page, () => ["in", "failed"].includes(Module.vexlornPage.test.sounds().pack));
+      assert.equal(await page.evaluate(() => Module.vexlornPage.test.sounds().pack), "in");
+
+      await openGame(page, server.url);
+      assert.equal(await page.evaluate(() => window.vexlornBuildMark), "new version");
+      assert.equal(await pref(page, "Level"), 3);
+      assert.equal((await point(page, "Levels/3")).live, true);
+      await newVersionTakesOver(page, version);
+      noErrors(page);
+      await context.close();
+      server.switchOff();
+    });
+  }
 });

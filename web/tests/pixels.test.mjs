@@ -33,8 +33,10 @@ describe("the first screen's pictures kept between visits", () => {
 
     await openGame(page, game.url);
     const again = await stats(page);
-    assert.deepEqual({ read: again.read, found: again.found, rasterised: again.rasterised },
-      { read: "read", found: first.rasterised, rasterised: 0 });
+    // Each kept picture handed straight from the page to the graphics card.
+    assert.deepEqual({ read: again.read, found: again.found, uploaded: again.uploaded,
+      rasterised: again.rasterised },
+    { read: "read", found: first.rasterised, uploaded: first.rasterised, rasterised: 0 });
     // The same pixels (tolerance: none beyond a rounding of 8 in a channel).
     assert.equal(await difference(page, before, await settled(page)), 0);
     // Nothing new to keep: nothing is written again.

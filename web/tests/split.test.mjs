@@ -58,6 +58,8 @@ describe("the program in two parts", { skip: split ? false : "the program was bu
       before: true },
     { level: 0, name: "which the first frame's part draws alone: in after the first frame",
       before: false },
+    { level: 0, name: "its first screen's pictures kept from the visit before: in after the " +
+      "first frame", before: false, kept: true },
   ]) {
     test(`a later visit at level ${c.level}, ${c.name}`, async () => {
       const context = await phone(game.browser);
@@ -72,7 +74,12 @@ describe("the program in two parts", { skip: split ? false : "the program was bu
       });
       await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
         JSON.stringify({ version: 1, ints: { firstEntry: 1, Level: c.level, Exit: c.level } }));
+      if (c.kept) {
+        await openGame(page, game.url);
+        await until(page, () => Module.vexlornPixels.stats.saved > 0);
+      }
       await openGame(page, game.url);
+      if (c.kept) assert.ok(await page.evaluate(() => Module.vexlornPixels.stats.found > 0));
       await until(page, () => Module.vexlornSecondPart.state() === "in");
       assert.equal((await state(page)).how, "compiled from the offline copy at the start");
       const at = await moments(page);

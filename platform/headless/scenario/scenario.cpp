@@ -59,7 +59,8 @@ int checkContent(const std::string& contentDir, std::ostream& out) {
   HeadlessAudio audio;
   GameHost host(device, audio);
   ContentIssues issues;
-  bool ok = host.loadContent(contentDir, issues);
+  // Every file, the later ones too, and every check.
+  bool ok = host.loadContent(contentDir, issues) && host.finishContent(issues);
   // Classes kept for content to come are no fault, but a name nobody uses may be a typo's twin.
   if (const SceneDef* def = ok ? host.engine().scene(GameHost::kSceneName) : nullptr) {
     std::vector<std::string> unused = ContentLoader::unusedClasses(*def);

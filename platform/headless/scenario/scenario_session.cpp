@@ -256,6 +256,14 @@ void ScenarioSession::frame() {
   device_.advanceClock(dt_);
   audio_.advance(dt_);
   host_.frame(dt_);
+  failOnLateContent();
+}
+
+void ScenarioSession::failOnLateContent() {
+  // A level file built after the start that has errors stops the game, as at the start.
+  if (stopped_ || host_.contentError().empty()) return;
+  stopped_ = true;
+  fail("the content built after the start has errors: " + host_.contentError());
 }
 
 void ScenarioSession::runFor(double seconds) {
@@ -412,6 +420,7 @@ void ScenarioSession::cmdStart(const Words& w) {
   device_.advanceClock(dt_);
   audio_.advance(dt_);
   host_.start(prefsFile_.path(), dt_);
+  failOnLateContent();
   if (tilt_) host_.engine().input().setAcceleration(*tilt_);
 }
 

@@ -116,6 +116,7 @@ class ScenarioSession {
   void expectSound(const Words& w);
 
   // Time.
+  void failOnLateContent();
   void frame();
   void runFor(double seconds);
   // A target's screen point; false (and a failure) when it names nothing.

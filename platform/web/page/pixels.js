@@ -17,7 +17,8 @@ var vexlornPixels = (function () {
     location.href).href;
   var kept = new Map(); // key -> {w, h, rgba: Uint8Array}, as read
   var used = new Map(); // the pictures this visit drew from the store or rasterised
-  var stats = { read: "none", found: 0, rasterised: 0, saved: 0 };
+  // found: kept pictures drawn, of which uploaded: handed to the graphics card from here.
+  var stats = { read: "none", found: 0, uploaded: 0, rasterised: 0, saved: 0 };
 
   function parse(buffer) {
     var view = new DataView(buffer), at = 0, out = new Map();
@@ -112,6 +113,18 @@ var vexlornPixels = (function () {
       HEAPU8.set(e.rgba, to);
       used.set(key, e);
       stats.found++;
+    },
+    // Fills the texture bound in `gl` (the program made it at the kept picture's size) with a
+    // kept picture's pixels, in the form the program's own upload gives them (RGBA bytes, rows
+    // top to bottom); 0 when it cannot (the program then copies them).
+    upload: function (key, gl) {
+      var e = kept.get(key);
+      if (!e || !gl) return 0;
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, e.w, e.h, gl.RGBA, gl.UNSIGNED_BYTE, e.rgba);
+      used.set(key, e);
+      stats.found++;
+      stats.uploaded++;
+      return 1;
     },
     // A picture the program rasterised: its pixels are copied out of the program's memory.
     keep: function (key, w, h, from) {

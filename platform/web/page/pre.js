@@ -15,6 +15,66 @@ function vexlornMark(phase) {
 }
 vexlornMark("script");
 
+// A page from the service worker's cache starts at once; index.html has asked the worker which
+// build the network's page is (sw.js). Where that is another build and the program has not
+// started, nothing has been written to the store yet: the program is held for good (a run
+// dependency never removed) and the page loads again, now the network's. Where the answer comes
+// once the program runs, this build plays on and the next visit is the new one (the worker has
+// noted it). A page that already loaded again for that build does not do so twice (a server whose
+// page keeps changing would have it loading for ever).
+var vexlornFresh = {
+  build: (function () {
+    var meta = typeof document !== "undefined" &&
+      document.querySelector('meta[name="vexlorn-build"]');
+    return meta ? meta.content : null;
+  })(),
+  // "not asked" (no worker controls the page), "asking", "same", "unknown" (the network cannot
+  // say), "leaving" (loading the network's build), "next visit" (the answer came too late).
+  state: "not asked",
+  network: null,
+  running: false,
+};
+if (Module.vexlornCheck && vexlornFresh.build) {
+  vexlornFresh.state = "asking";
+  Module.vexlornCheck.then(function (answer) {
+    var build = answer && typeof answer.build === "string" ? answer.build : null;
+    vexlornFresh.network = build;
+    if (!build) {
+      vexlornFresh.state = "unknown";
+      return;
+    }
+    if (build === vexlornFresh.build) {
+      vexlornFresh.state = "same";
+      return;
+    }
+    var key = "vexlorn-loaded-again-for";
+    var already = null;
+    try {
+      already = sessionStorage.getItem(key);
+    } catch (err) {
+      already = null;
+    }
+    if (vexlornFresh.running || already === build) {
+      vexlornFresh.state = "next visit";
+      return;
+    }
+    vexlornFresh.state = "leaving";
+    addRunDependency("vexlorn-another-build");
+    try {
+      sessionStorage.setItem(key, build);
+    } catch (err) {
+      // without the guard: still loads the new build once here
+    }
+    location.reload();
+  });
+}
+// The page's worker is told this page's build (sw.js drops an older version's files only once
+// no page of it is open).
+function vexlornTellBuild() {
+  var worker = navigator.serviceWorker && navigator.serviceWorker.controller;
+  if (worker && vexlornFresh.build) worker.postMessage({ vexlornBuild: vexlornFresh.build });
+}
+
 // Files of the browser's Cache Storage read by a worker and handed to the page whole: the kept
 // pixels of the first screen are megabytes, and reading bodies that size takes the page's thread
 // tens of milliseconds at a phone's speed (each comes in pieces, each piece a task of its own) in
@@ -236,6 +296,7 @@ Module.preRun.unshift(function () {
 });
 Module.onRuntimeInitialized = function () {
   vexlornMark("files");
+  vexlornFresh.running = true;
   // main runs next: from here on the program makes the context if the page has not.
   vexlornEarly.closed = true;
   if (vexlornEarly.idle !== null) cancelIdleCallback(vexlornEarly.idle);
@@ -608,6 +669,8 @@ Module.vexlornPage = (function () {
     navigator.serviceWorker.register(worker).catch(function (err) {
       console.warn("vexlorn: no offline copy in this browser (" + err + ")");
     });
+    navigator.serviceWorker.addEventListener("controllerchange", vexlornTellBuild);
+    vexlornTellBuild();
   }
 
   return {
@@ -670,6 +733,10 @@ Module.vexlornPage = (function () {
       // "not built" (a tree without it).
       sound: function () {
         return Module.vexlornPage.sound;
+      },
+      // The page's build and what the service worker said of the network's.
+      fresh: function () {
+        return Object.assign({}, vexlornFresh);
       },
       firstFrameMs: function () {
         return firstFrameMs;
