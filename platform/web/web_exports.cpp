@@ -268,4 +268,9 @@ EMSCRIPTEN_KEEPALIVE void vx_web_reset_frame_stats() {
   WebApp::instance().stats().reset();
 }
 
+// How many level files are still to be built after the start (0 once all are in).
+EMSCRIPTEN_KEEPALIVE int vx_web_content_left() {
+  return static_cast<int>(WebApp::instance().host().contentLeft());
+}
+
 }  // extern "C"

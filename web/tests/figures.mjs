@@ -244,11 +244,16 @@ try {
     const context = await phone(browser);
     const page = await context.newPage();
     await openGame(page, url);
+    // The level files the start left are built one a frame once the second part is in: those
+    // frames are the start's, not the level's, so a level is timed only once all are in.
+    const allBuilt = () => page.waitForFunction(() => Module.vexlornPage.test.contentLeft() === 0,
+      null, { timeout: 60000 });
     const measure = async (level, settleMs, forMs) => {
       await page.evaluate((text) => Module.vexlornPage.test.writeStore(text),
         JSON.stringify({ version: 1, ints: { firstEntry: 1, Level: level, Exit: level } }));
       await page.evaluate(() => Module.vexlornPage.test.storeSynced());
       await openGame(page, url);
+      await allBuilt();
       await sleep(settleMs);
       await page.evaluate(() => Module.vexlornPage.test.resetFrameStats());
       await sleep(forMs);

@@ -729,6 +729,10 @@ Module.vexlornPage = (function () {
       resetFrameStats: function () {
         _vx_web_reset_frame_stats();
       },
+      // The level files still to be built after the start.
+      contentLeft: function () {
+        return _vx_web_content_left();
+      },
       // "mixer" (the shared SDL2_mixer output opened), "unavailable" (it did not open) or
       // "not built" (a tree without it).
       sound: function () {
