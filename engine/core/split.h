@@ -31,7 +31,7 @@ std::vector<std::string_view> splitParts(std::string&&, char) = delete;
 // The words between runs of white space (space, tab, line breaks, vertical tab, form feed), as
 // reading strings from a stream in the classic locale gives them. Bytes of other letters are
 // never white space.
-inline std::vector<std::string_view> splitWords(std::string_view text) {
+inline std::vector<std::string_view> splitAtSpaces(std::string_view text) {
   auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   std::vector<std::string_view> words;
   size_t i = 0;
@@ -43,6 +43,6 @@ inline std::vector<std::string_view> splitWords(std::string_view text) {
   }
   return words;
 }
-std::vector<std::string_view> splitWords(std::string&&) = delete;
+std::vector<std::string_view> splitAtSpaces(std::string&&) = delete;
 
 }  // namespace vx

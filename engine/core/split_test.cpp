@@ -49,7 +49,7 @@ TEST(Split, PartsAndWordsAsTheStreamsGaveThem) {
     SCOPED_TRACE(text);
     EXPECT_EQ(strings(splitParts(text, '\n')), byGetline(text, '\n'));
     EXPECT_EQ(strings(splitParts(text, '/')), byGetline(text, '/'));
-    EXPECT_EQ(strings(splitWords(text)), byExtraction(text));
+    EXPECT_EQ(strings(splitAtSpaces(text)), byExtraction(text));
   }
 }
 

@@ -113,7 +113,7 @@ size_t wordCount(const std::vector<std::string>& words, size_t from, size_t to) 
 
 std::string breakParagraph(const std::string& paragraph, int width, const MeasureLine& measure) {
   std::vector<std::string> words;
-  for (std::string_view w : splitWords(paragraph)) words.emplace_back(w);
+  for (std::string_view w : splitAtSpaces(paragraph)) words.emplace_back(w);
   if (words.size() < 2 || measure(join(words, 0, words.size())) <= width) return paragraph;
 
   const std::vector<Unit> u = units(words, width, measure);
